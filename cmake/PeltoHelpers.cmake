@@ -1,0 +1,51 @@
+# Sources of a folder, split by the house convention:
+#   *_wx.cpp (and everything under a wx/ subfolder) needs wxWidgets and goes into vemlor;
+#   everything else is wx-free and goes into the core library.
+function(pelto_collect_sources dir core_var wx_var)
+  file(GLOB_RECURSE _all CONFIGURE_DEPENDS ${dir}/*.cpp)
+  set(_core "")
+  set(_wx "")
+  foreach(f ${_all})
+    if(f MATCHES "_wx\\.cpp$" OR f MATCHES "/wx/")
+      list(APPEND _wx ${f})
+    else()
+      list(APPEND _core ${f})
+    endif()
+  endforeach()
+  set(${core_var} ${_core} PARENT_SCOPE)
+  set(${wx_var} ${_wx} PARENT_SCOPE)
+endfunction()
+
+# A test program per tests/<folder>: *_gui.cpp files form a second program that links the wx
+# library and is labelled "gui".
+function(pelto_add_test_folder name)
+  cmake_parse_arguments(A "" "" "LIBS;GUI_LIBS" ${ARGN})
+  file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  set(_core "")
+  set(_gui "")
+  foreach(f ${_all})
+    if(f MATCHES "_gui\\.cpp$")
+      list(APPEND _gui ${f})
+    else()
+      list(APPEND _core ${f})
+    endif()
+  endforeach()
+  set(_env "PELTO_DATA_DIR=${PELTO_BUILD_DATA_DIR}/;PELTO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures/;PELTO_TEST_OUT=${CMAKE_BINARY_DIR}/test-out/")
+  if(_core)
+    add_executable(test_${name} ${_core})
+    target_link_libraries(test_${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_include_directories(test_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    add_dependencies(test_${name} pelto_data)
+    gtest_discover_tests(test_${name} PROPERTIES ENVIRONMENT "${_env}" DISCOVERY_TIMEOUT 60)
+  endif()
+  if(_gui AND PELTO_GUI)
+    add_executable(test_${name}_gui ${_gui})
+    target_link_libraries(test_${name}_gui PRIVATE ${A_GUI_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_include_directories(test_${name}_gui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    add_dependencies(test_${name}_gui pelto_data)
+    # GTK and fontconfig keep caches for the process's life; they are not our leaks.
+    gtest_discover_tests(test_${name}_gui
+      PROPERTIES ENVIRONMENT "${_env};ASAN_OPTIONS=detect_leaks=0" LABELS gui DISCOVERY_TIMEOUT 120
+      DISCOVERY_MODE PRE_TEST)
+  endif()
+endfunction()
