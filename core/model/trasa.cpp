@@ -1,0 +1,192 @@
+// The route list: insertion with IDs, removal and deletion of records.
+
+#include "model/trasa.h"
+
+#include <new>
+
+#include "model/vychozi.h"
+
+C_Trasa* C_Trasa::pTrasa = nullptr;
+
+void SmazAtributy(SL_Atribut*& hlava, SL_Atribut*& konec) {
+  SL_Atribut* a = hlava;
+  while (a) {
+    SL_Atribut* dalsi = a->next;
+    delete a;
+    a = dalsi;
+  }
+  hlava = nullptr;
+  konec = nullptr;
+}
+
+S_Trasa::~S_Trasa() { SmazAtributy(atributy, atributy_konec); }
+
+C_Trasa::C_Trasa() {
+  undo_pole.resize(static_cast<size_t>(undo_kapacita));
+  NastavVychoziHodnotyDialogu();
+  pTrasa = this;
+}
+
+C_Trasa::~C_Trasa() {
+  SmazVse();
+  // The undo history, the import arrays and the polygon copy go with their members.
+  if (pTrasa == this) pTrasa = nullptr;
+}
+
+C_Trasa* C_Trasa::GetPointer() { return pTrasa; }
+
+void C_Trasa::ZaradDoListu(double staniceni) {
+  S_Trasa* prvek = new (std::nothrow) S_Trasa;
+  if (!prvek) {
+    aktualni = nullptr;
+    return;
+  }
+  if (bez_novych_id) {
+    prvek->id = -1;
+  } else {
+    prvek->id = ++posledni_id;
+  }
+  prvek->aktivni = 0;
+
+  DL_Trasa* uzel = new (std::nothrow) DL_Trasa;
+  if (!uzel) {
+    delete prvek;
+    aktualni = nullptr;
+    return;
+  }
+  uzel->data = prvek;
+  aktualni = uzel;
+
+  if (!hlava) {
+    hlava = konec = uzel;
+  } else if (staniceni < hlava->data->staniceni) {
+    uzel->next = hlava;
+    hlava->prev = uzel;
+    hlava = uzel;
+  } else if (staniceni >= konec->data->staniceni) {
+    uzel->prev = konec;
+    konec->next = uzel;
+    konec = uzel;
+  } else {
+    // A new record follows every record of equal stationing.
+    for (kurzor = hlava->next; kurzor; kurzor = kurzor->next) {
+      if (kurzor->data->staniceni > staniceni) break;
+    }
+    // The tail's stationing is above s here, so a greater node exists.
+    uzel->next = kurzor;
+    uzel->prev = kurzor->prev;
+    kurzor->prev->next = uzel;
+    kurzor->prev = uzel;
+  }
+
+  prvek->staniceni = staniceni;
+  prvek->typ = TYP_NOVY;
+}
+
+void C_Trasa::SmazStrTexty(S_Texty* texty) {
+  if (!texty) return;
+  texty->radky.clear();
+  texty->radky.shrink_to_fit();
+}
+
+void C_Trasa::SmazStrTexty(std::unique_ptr<S_Texty>& texty, bool uvolnit) {
+  SmazStrTexty(texty.get());
+  if (uvolnit) texty.reset();
+}
+
+void C_Trasa::SmazPrvek(S_Trasa* prvek, bool uvolnit) {
+  if (!prvek) return;
+  prvek->sachta.reset();
+  prvek->material.reset();
+  prvek->investice.reset();
+  prvek->vlozka.reset();
+  prvek->chranicka.reset();
+  prvek->soubeh.reset();
+  prvek->vykop.reset();
+  prvek->kultura.reset();
+  prvek->katastr.reset();
+  prvek->parcela.reset();
+  prvek->povodi.reset();
+  prvek->vkota.reset();
+  if (prvek->popis) SmazStrTexty(prvek->popis->texty, true);
+  prvek->popis.reset();
+  SmazAtributy(prvek->atributy, prvek->atributy_konec);
+  // The linked profiles belong to the profile lists.
+  if (uvolnit) delete prvek;
+}
+
+bool C_Trasa::VyjmiZListu(S_Trasa* prvek) {
+  if (!prvek) return false;
+  DL_Trasa* uzel = hlava;
+  while (uzel && uzel->data != prvek) uzel = uzel->next;
+  if (!uzel) return false;
+
+  const bool byla_hlava = (uzel == hlava);
+  if (byla_hlava) {
+    hlava = uzel->next;
+    if (hlava) hlava->prev = nullptr;
+    if (konec == uzel) konec = nullptr;
+  } else if (uzel == konec) {
+    konec = uzel->prev;
+    konec->next = nullptr;
+  } else {
+    uzel->prev->next = uzel->next;
+    uzel->next->prev = uzel->prev;
+  }
+
+  // The other end of a pair must not keep pointing at the freed record.
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    S_Trasa* d = u->data;
+    if (d->chranicka && d->chranicka->partner == prvek) d->chranicka->partner = nullptr;
+    if (d->soubeh && d->soubeh->partner == prvek) d->soubeh->partner = nullptr;
+  }
+  if (posledni_vraceny == prvek) posledni_vraceny = nullptr;
+
+  SmazPrvek(prvek, true);
+
+  DL_Trasa* nahrada = byla_hlava ? uzel->next : uzel->prev;
+  if (aktualni == uzel) aktualni = nahrada;
+  if (ulozeny == uzel) ulozeny = nahrada;
+  if (kurzor == uzel) kurzor = nullptr;
+  if (posledni_pridany == uzel) posledni_pridany = nullptr;
+  if (prvni_svislice == uzel) prvni_svislice = nullptr;
+  delete uzel;
+  return true;
+}
+
+void C_Trasa::OdoznacAkt() {
+  for (DL_Trasa* u = hlava; u; u = u->next) u->data->aktivni = 0;
+}
+
+void C_Trasa::SmazAkt() {
+  DL_Trasa* u = hlava;
+  while (u) {
+    DL_Trasa* dalsi = u->next;
+    if (u->data->aktivni) VyjmiZListu(u->data);
+    u = dalsi;
+  }
+}
+
+void C_Trasa::SmazVse() {
+  DL_Trasa* u = hlava;
+  while (u) {
+    DL_Trasa* dalsi = u->next;
+    SmazPrvek(u->data, true);
+    delete u;
+    u = dalsi;
+  }
+  hlava = konec = aktualni = nullptr;
+  ulozeny = kurzor = posledni_pridany = prvni_svislice = nullptr;
+  posledni_vraceny = nullptr;
+  pocet_nalezenych = 0;
+  nalezene.fill(nullptr);
+}
+
+void C_Trasa::ZnicVsechnyObjekty() {
+  SmazVse();
+  posledni_chyba.clear();
+  body_tahu.clear();
+  pocet_bodu_tahu = 0;
+  import_body.clear();
+  pocet_import_bodu = 0;
+}

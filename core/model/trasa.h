@@ -1,0 +1,423 @@
+#pragma once
+// The route: one list of stationed records, kept sorted by stationing, with a typed sub-record
+// per object kind. Every part of the program reaches it through C_Trasa::GetPointer() and reads
+// and writes the records directly, so the records are plain data with public fields.
+//
+// Ownership: the route owns its nodes and records (the intrusive list below keeps their
+// addresses stable while callers walk it); a record owns its sub-record (std::unique_ptr), its
+// names and its attribute list. Pair partners and linked profiles are plain, non-owning pointers.
+
+#include <array>
+#include <cfloat>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/profily.h"
+#include "model/sach.h"
+#include "model/simul.h"
+
+// Object type of a record (S_Trasa::typ). There is no type 9.
+enum TypPrvku : int32_t {
+  TYP_NOVY = -1,  // just inserted, before its adder sets the type
+  TYP_TEREN = 0,
+  TYP_SACHTA = 1,
+  TYP_MATERIAL = 2,
+  TYP_INVESTICE = 3,
+  TYP_VLOZKA = 4,
+  TYP_CHRANICKA = 5,
+  TYP_VYKOP = 6,
+  TYP_KULTURA = 7,
+  TYP_KATASTR = 8,
+  TYP_SOUBEH = 10,
+  TYP_PARCELA = 11,
+  TYP_POVODI = 12,
+  TYP_VKOTA = 13,
+  TYP_POPIS = 14,
+  // State code of the older text reader's connection section; no record has it, but the
+  // queries that list "vertical" types accept it.
+  TYP_PRIPOJKA = 1001,
+};
+
+// Pipe profile shape of a material (S_Mat::tvar).
+enum TvarProfilu : unsigned char {
+  TVAR_KRUHOVY = 1,   // circular
+  TVAR_VEJCITY = 2,   // egg-shaped, height 1.5 x width
+  TVAR_T = 3,         // code 't', height 0.634 x width
+  TVAR_POLYGON = 4,   // user polygon of g_ProfilyPotrubi
+};
+
+// Hydraulic formula of the project.
+enum HydraulickaMetoda : int32_t {
+  METODA_COLEBROOK = 1,
+  METODA_MANNING = 2,
+  METODA_PAVLOVSKY = 3,
+};
+
+// A level at or below this is "not given"; callers pass -1000.0.
+constexpr double NEZADANA_KOTA = -1000.0;
+constexpr double MEZ_NEZADANE_KOTY = -999.99;
+// x, y of a record without plan coordinates; a value not above BEZ_SOURADNIC_MEZ counts as none.
+constexpr double BEZ_SOURADNIC = DBL_MIN;
+constexpr double BEZ_SOURADNIC_MEZ = 2.2250738585072014e-307;
+
+// Kinds of record that a stationing shift moves: bit k set moves kind k.
+struct S_POSUNY {
+  enum : int32_t {
+    BODY = 1 << 0,
+    SACHTY = 1 << 1,
+    VLOZKY = 1 << 2,
+    MATERIALY = 1 << 3,
+    INVESTICE = 1 << 4,
+    CHRANICKY = 1 << 5,
+    SOUBEHY = 1 << 6,
+    VYKOPY = 1 << 7,
+    KULTURY = 1 << 8,
+    KATASTRY = 1 << 9,
+    PARCELY = 1 << 10,
+    POVODI = 1 << 11,
+    VKOTY = 1 << 12,
+    POPISY = 1 << 13,
+  };
+  int32_t priznaky = 0;
+};
+
+struct S_Trasa;
+
+// User attribute carried from the project file (singly linked, owned by its record).
+struct SL_Atribut {
+  SL_Atribut* next = nullptr;
+  std::string nazev;
+  std::string hodnota;
+};
+
+// Frees a whole attribute list; head and tail become null.
+void SmazAtributy(SL_Atribut*& hlava, SL_Atribut*& konec);
+
+// Pipe material.
+struct S_Mat {
+  unsigned char tvar = TVAR_KRUHOVY;  // TvarProfilu
+  double dn = 0.0;                    // mm; the height for shaped profiles
+  std::optional<std::string> popis;
+  float drsnost = 0.0f;               // wall roughness, m
+  float manning = 0.0f;               // reciprocal of n
+  std::string nazev_profilu;          // user pipe profile in g_ProfilyPotrubi; empty when none
+};
+
+// Object crossing.
+struct S_Investice {
+  char typ = 0;
+  double dn = 0.0;
+  double dn2 = 0.0;  // 0.1 or less: a circular profile of diameter dn
+  double dno = NEZADANA_KOTA;
+  std::optional<std::string> popis;
+};
+
+// Branch piece.
+struct S_Vlozka {
+  double dn = 0.0;
+  unsigned char leva = 0;
+  std::optional<std::string> popis;
+  double prutok = -1.0;  // -1 or less: no inflow
+};
+
+// One end of a protective sleeve.
+struct S_Chranicka {
+  S_Trasa* partner = nullptr;
+  unsigned char zacatek = 0;  // 1 on the start (the lower stationing)
+  double rozdil_nivelety = 0.0;
+  int32_t dn = 0;
+  std::optional<std::string> popis;  // start only
+};
+
+// One end of a parallel run.
+struct S_Soubeh {
+  int32_t uroven = 0;  // the level given to PridejSoubeh, negated; the same on both ends
+  S_Trasa* partner = nullptr;
+  unsigned char zacatek = 0;
+  std::optional<std::string> popis;           // start only
+  std::unique_ptr<C_SeznamBoduSoubehu> body;  // start only
+};
+
+// Trench shape from its stationing upwards.
+struct S_Vykop {
+  double ls = 0.0;
+  double sd = 0.0;
+  double ps = 0.0;
+  std::string nazev_profilu;  // cross-section in g_ProfilyVykopu; empty when none
+};
+
+// Elevation mark.
+struct S_VKota {
+  static constexpr size_t max_text = 64;  // characters kept of `text`
+
+  double kota = NEZADANA_KOTA;
+  int32_t orientace = 11;  // 11, 12, 21 or 22
+  std::string text;
+  int32_t vypln = 0;
+  uint32_t barva = 0;  // 0x00BBGGRR, as the project files store it
+  int32_t vyska_popisu = 20;
+};
+
+// One line of a multi-line text; `delka` is the size the line was given room for.
+struct S_RadekTextu {
+  std::string text;
+  int32_t delka = 0;
+};
+
+struct S_Texty {
+  std::vector<S_RadekTextu> radky;
+  int Pocet() const { return static_cast<int>(radky.size()); }
+};
+
+// Label.
+struct S_Popis {
+  double kota = NEZADANA_KOTA;
+  std::unique_ptr<S_Texty> texty;
+  double podtrzeni_st = 0.0;
+  double podtrzeni_kota = 0.0;
+  uint32_t barva = 0;  // 0x00BBGGRR
+  int32_t vyska_popisu = 20;
+  int32_t cary = 1;
+  int32_t orientace = 0;
+};
+
+// Vertex in the form the hydraulic library takes; z is always 0.
+struct S_BodPolygonu {
+  double x = 0.0;
+  double y = 0.0;
+  double z = 0.0;
+};
+
+// Name cell of a strip record (land use, cadastral area, parcel, catchment).
+struct S_NazevPasu {
+  std::optional<std::string> nazev;  // null when the record has no name
+};
+
+// One route record.
+struct S_Trasa {
+  S_Trasa() = default;
+  ~S_Trasa();
+  S_Trasa(const S_Trasa&) = delete;
+  S_Trasa& operator=(const S_Trasa&) = delete;
+
+  double x = BEZ_SOURADNIC;
+  double y = BEZ_SOURADNIC;
+  int32_t typ = TYP_NOVY;
+  double staniceni = 0.0;
+  double teren = NEZADANA_KOTA;
+  char teren_zadan = ' ';
+  double upr_teren = NEZADANA_KOTA;
+  char upr_teren_zadan = ' ';
+  double kota_horni = NEZADANA_KOTA;
+  char niveleta_zadana = ' ';
+  double kota_dolni = NEZADANA_KOTA;
+  double podsyp = NEZADANA_KOTA;
+  char podsyp_zadan = ' ';
+  std::unique_ptr<C_Sach> sachta;
+  std::unique_ptr<S_Mat> material;
+  C_PricnyProfil* profil_potrubi = nullptr;  // linked by name, owned by g_ProfilyPotrubi
+  std::unique_ptr<S_Investice> investice;
+  std::unique_ptr<S_Vlozka> vlozka;
+  std::unique_ptr<S_Chranicka> chranicka;
+  std::unique_ptr<S_Soubeh> soubeh;
+  std::unique_ptr<S_Vykop> vykop;
+  C_PricnyProfil* profil_vykopu = nullptr;  // linked by name, owned by g_ProfilyVykopu
+  std::unique_ptr<S_NazevPasu> kultura;
+  std::unique_ptr<S_NazevPasu> katastr;
+  std::unique_ptr<S_NazevPasu> parcela;
+  std::unique_ptr<S_NazevPasu> povodi;
+  std::unique_ptr<S_VKota> vkota;
+  std::unique_ptr<S_Popis> popis;
+  int32_t id = -1;  // for an elevation mark the ID of its object; -1 or -2 when free
+  char aktivni = 0;
+  double srovnavaci_rovina = 0.0;
+  char uziv_sr = 0;
+  char vykresleno = 0;
+  float hloubka_vody = 0.0f;
+  char kapacita_ok = 0;
+  char skryt_vysledek = 0;
+  SL_Atribut* atributy = nullptr;  // owned
+  SL_Atribut* atributy_konec = nullptr;
+};
+
+// Node of the route list: prev has the lower stationing (downstream), next the higher.
+struct DL_Trasa {
+  S_Trasa* data = nullptr;  // owned by the route
+  DL_Trasa* prev = nullptr;
+  DL_Trasa* next = nullptr;
+};
+
+// One undo history slot: flat copies of the records in list order.
+struct S_PoleUndoRedo {
+  int32_t pocet = 0;
+  std::unique_ptr<S_Trasa[]> prvky;
+  int32_t id_aktivni = 0;
+  // Per copy: the partner's stationing in whole millimetres for a pair end, else 0.
+  std::vector<int32_t> partner_mm;
+};
+
+// Point of the imported polar traverse (whole metres).
+struct S_BodTahu {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
+// Point of the temporary import polygon, in the column order of the files.
+struct S_ImportBod {
+  double y = 0.0;
+  double x = 0.0;
+  double z = NEZADANA_KOTA;       // terrain level
+  double kota2 = NEZADANA_KOTA;   // pipe level
+  double uhel = 180.0;            // angle at the point
+};
+
+// What the route asks of the view that shows it (save, save as, start a new project); each
+// returns whether it succeeded. The program's view implements it; tests stub it.
+class C_HostPohledu {
+public:
+  virtual ~C_HostPohledu() = default;
+  virtual bool PozadejUlozeni() = 0;
+  virtual bool PozadejUlozeniJako() = 0;
+  virtual bool PozadejNovy() = 0;
+};
+
+class C_Trasa {
+public:
+  static constexpr int MAX_NALEZENYCH = 32;
+
+  C_Trasa();
+  virtual ~C_Trasa();
+  C_Trasa(const C_Trasa&) = delete;
+  C_Trasa& operator=(const C_Trasa&) = delete;
+
+  static C_Trasa* GetPointer();
+  static C_Trasa* pTrasa;
+
+  // --- list and records
+  void ZaradDoListu(double staniceni);
+  void SmazPrvek(S_Trasa* prvek, bool uvolnit);
+  bool VyjmiZListu(S_Trasa* prvek);
+  void OdoznacAkt();
+  void SmazAkt();
+  void SmazVse();
+  void ZnicVsechnyObjekty();
+  // Frees every line; with uvolnit also the S_Texty itself. Null does nothing.
+  void SmazStrTexty(std::unique_ptr<S_Texty>& texty, bool uvolnit);
+  void SmazStrTexty(S_Texty* texty);
+
+  // --- navigation and lookups
+  S_Trasa* VratDolniPrvek(int druh, DL_Trasa* od);
+  S_Trasa* VratHorniPrvek(int druh);
+  S_Trasa* NajdiNejblizsiZpet(DL_Trasa* uzel);
+  DL_Trasa* PrvniPlatnaSvislice();
+  S_Trasa* VratDalsi(S_Trasa* p);
+  S_Trasa* VratPredchozi(S_Trasa* p);
+  S_Trasa* VratPrvni(S_Trasa* p);
+  S_Trasa* VratPosledni(S_Trasa* p);
+  S_Trasa* VratDalsiTyp(S_Trasa* p);
+  S_Trasa* VratPredchoziTyp(S_Trasa* p);
+  S_Trasa* VratPosledniPrvek();
+  S_Trasa* VratPosledniPrvekTypu(int typ);
+  int NajdiVListuPodleStaniceni(double s);
+  S_Trasa* StejneStaniceni(double s, int typ);
+  bool JeStaniceni(double s);
+  bool JeTamMaterial(double s);
+  S_Trasa* NajdiVListuPodleStaniceniTerenu(double s, double teren);
+  S_Trasa* NajdiVListuTrasy(double s, double teren);
+  S_Trasa* VratDataPodleStaniceni(double s);
+  S_Trasa* NajdiVListuZpetne(int typ, double s);
+  S_Trasa* NajdiVListu(int typ, int n);
+  int JeTypVListu(int typ);
+  S_Trasa* NajdiZacatekNeboKonecChranicky(S_Trasa* p);
+  S_Trasa* NajdiZacatekNeboKonecSoubehu(S_Trasa* p);
+  bool VratDataSachtyPodleID(int id, double& kota_horni, double& kota_dolni, double& teren,
+                             double& dolni_kota);
+  S_Mat* VratMaterial(double s, bool kopirovat);
+  double VratDN(double s);
+  double PosledniPlatneStaniceni();
+  // The stationings of every record of the type, "%0.2lf", in list order; returns how many.
+  int NaplnKomboStanObjektu(int typ, std::vector<std::string>& polozky);
+  double VratSoucetPritoku(double s);
+  void VratID_PosunSachet(int& pred, int& posunuta, int& za);
+  void ZapisDebug(const char* cesta);
+  int SimulPridejData(double staniceni, double full_flow, double full_velocity, double max_flow,
+                      double max_velocity, double max_level, double max_level_in);
+  void SimulReset();
+  void VracejStart();
+  S_Trasa* Vracej(int typ);
+  void Save_curr();
+  void Restore_curr();
+
+  // --- adding and changing objects
+
+  // --- levels, datum planes, stationing shift
+  void InterpolujCelyList();
+
+  // --- undo and redo
+  void ZrusHistoriUndoRedo();
+
+  // --- flows and water levels
+
+  // --- XML project files and the save prompt
+  bool precti_verzi();
+
+  // --- older text projects
+
+  // --- lists and imports
+
+  // --- data
+  double pritok = 0.0;
+  // Copy of the vertices of the user pipe profile of the material found last by VratMaterial
+  // with its copy flag.
+  std::vector<S_BodPolygonu> polygon_profilu;
+  int32_t pocet_bodu_polygonu = 0;
+  std::string verze;
+  unsigned char jen_pro_cteni = 0;
+  unsigned char undo_zapnuto = 1;
+  int32_t id_sachta_pred = 0;
+  int32_t id_sachta_posunuta = 0;
+  int32_t id_sachta_za = 0;
+  std::string opraveny_text;   // output of the XML text escaper
+  std::string cesta_opravena;  // repaired project copy to adopt; empty when none
+  unsigned char obnova_undo = 0;
+  int32_t id_aktivni = 0;
+  unsigned char bez_novych_id = 0;
+  unsigned char zapis_bezi = 0;
+  DL_Trasa* prvni_svislice = nullptr;
+  SL_Atribut* sablona_atributu = nullptr;  // not owned
+  int32_t pocet_bodu_tahu = 0;
+  std::vector<S_BodTahu> body_tahu;
+  std::vector<S_ImportBod> import_body;
+  int32_t pocet_import_bodu = 0;
+  double rozsah_do = 0.0;
+  double rozsah_od = 0.0;
+  double hloubka_ulozeni = 1.8;
+  C_Simul simulace;
+  int32_t pocet_kroku = 0;
+  int32_t krok = 0;
+  C_HostPohledu* hwnd_pohledu = nullptr;  // not owned
+  unsigned char zmeneno = 0;
+  unsigned char simulace_nactena = 0;
+  std::string cesta;           // project path; empty for an unnamed project
+  std::string cesta_pruvodni;  // base name of the companion files
+  std::string posledni_chyba;
+  std::array<S_Trasa*, MAX_NALEZENYCH> nalezene{};
+  int32_t pocet_nalezenych = 0;
+  std::string radek;
+  S_Trasa* posledni_vraceny = nullptr;
+  DL_Trasa* hlava = nullptr;
+  DL_Trasa* konec = nullptr;
+  DL_Trasa* aktualni = nullptr;
+  DL_Trasa* ulozeny = nullptr;
+  DL_Trasa* kurzor = nullptr;  // scratch pointer of list walks; any member may overwrite it
+  DL_Trasa* posledni_pridany = nullptr;
+  std::vector<S_PoleUndoRedo> undo_pole;  // undo_kapacita slots
+  int32_t undo_pozice = 0;
+  int32_t undo_kapacita = 10;
+  int32_t undo_posledni = -1;
+  int32_t smer_undo = 0;
+  int32_t posledni_id = -1;
+};
