@@ -30,22 +30,30 @@ function(pelto_add_test_folder name)
       list(APPEND _core ${f})
     endif()
   endforeach()
-  set(_env "PELTO_DATA_DIR=${PELTO_BUILD_DATA_DIR}/;PELTO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures/;PELTO_TEST_OUT=${CMAKE_BINARY_DIR}/test-out/")
+  # The three folders reach the tests as environment variables set by tests/test_env.cpp: a list
+  # of variables does not survive gtest_discover_tests' PROPERTIES (CMake 3.25 splits it).
+  set(_env_defs
+    PELTO_TEST_DATA_DIR="${PELTO_BUILD_DATA_DIR}/"
+    PELTO_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures/"
+    PELTO_TEST_OUT_DIR="${CMAKE_BINARY_DIR}/test-out/")
+  set(_env_src ${CMAKE_SOURCE_DIR}/tests/test_env.cpp)
   if(_core)
-    add_executable(test_${name} ${_core})
+    add_executable(test_${name} ${_core} ${_env_src})
+    target_compile_definitions(test_${name} PRIVATE ${_env_defs})
     target_link_libraries(test_${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_include_directories(test_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     add_dependencies(test_${name} pelto_data)
-    gtest_discover_tests(test_${name} PROPERTIES ENVIRONMENT "${_env}" DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60)
   endif()
   if(_gui AND PELTO_GUI)
-    add_executable(test_${name}_gui ${_gui})
+    add_executable(test_${name}_gui ${_gui} ${_env_src})
+    target_compile_definitions(test_${name}_gui PRIVATE ${_env_defs})
     target_link_libraries(test_${name}_gui PRIVATE ${A_GUI_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_include_directories(test_${name}_gui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     add_dependencies(test_${name}_gui pelto_data)
     # GTK and fontconfig keep caches for the process's life; they are not our leaks.
     gtest_discover_tests(test_${name}_gui
-      PROPERTIES ENVIRONMENT "${_env};ASAN_OPTIONS=detect_leaks=0" LABELS gui DISCOVERY_TIMEOUT 120
+      PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" LABELS gui DISCOVERY_TIMEOUT 120
       DISCOVERY_MODE PRE_TEST)
   endif()
 endfunction()
