@@ -1,6 +1,7 @@
 // The route list: order, IDs, removal and deletion.
 
 #include "model/trasa.h"
+#include "trasa_pomoc.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,210 @@ TEST(Trasa, NewRecordIsFullyInitialised) {
   EXPECT_EQ(p->aktivni, 0);
   EXPECT_EQ(p->sachta, nullptr);
   EXPECT_EQ(p->atributy, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace test_trasa;
+
+TEST(Trasa, IdsCountUpAndNotWhileSuppressed) {
+  C_Trasa t;
+  t.ZaradDoListu(1.0);
+  EXPECT_EQ(t.aktualni->data->id, 0);
+  t.ZaradDoListu(2.0);
+  EXPECT_EQ(t.aktualni->data->id, 1);
+  t.bez_novych_id = 1;
+  t.ZaradDoListu(3.0);
+  EXPECT_EQ(t.aktualni->data->id, -1);
+  EXPECT_EQ(t.posledni_id, 1);
+  t.bez_novych_id = 0;
+  t.ZaradDoListu(4.0);
+  EXPECT_EQ(t.aktualni->data->id, 2);
+  // Emptying the route does not restart the numbers.
+  t.ZnicVsechnyObjekty();
+  t.ZaradDoListu(1.0);
+  EXPECT_EQ(t.aktualni->data->id, 3);
+}
+
+TEST(Trasa, RemovalMovesTheCurrentNode) {
+  C_Trasa t;
+  S_Trasa* a = Zarad(t, 1.0, TYP_TEREN);
+  S_Trasa* b = Zarad(t, 2.0, TYP_TEREN);
+  S_Trasa* c = Zarad(t, 3.0, TYP_TEREN);
+  S_Trasa* d = Zarad(t, 4.0, TYP_TEREN);
+
+  // The current head gives way to its successor.
+  t.aktualni = t.hlava;
+  EXPECT_TRUE(t.VyjmiZListu(a));
+  EXPECT_EQ(t.aktualni->data, b);
+  EXPECT_EQ(t.hlava->data, b);
+  EXPECT_EQ(t.hlava->prev, nullptr);
+
+  // Any other current node gives way to its predecessor.
+  t.aktualni = t.hlava->next;  // c
+  EXPECT_TRUE(t.VyjmiZListu(c));
+  EXPECT_EQ(t.aktualni->data, b);
+  EXPECT_EQ(Staniceni(t), (std::vector<double>{2, 4}));
+
+  // The current tail, too.
+  t.aktualni = t.konec;
+  EXPECT_TRUE(t.VyjmiZListu(d));
+  EXPECT_EQ(t.aktualni->data, b);
+  EXPECT_EQ(t.konec->data, b);
+  EXPECT_EQ(t.konec->next, nullptr);
+
+  // Removing a record that is not current leaves the current node alone.
+  S_Trasa* e = Zarad(t, 9.0, TYP_TEREN);
+  t.aktualni = t.hlava;
+  EXPECT_TRUE(t.VyjmiZListu(e));
+  EXPECT_EQ(t.aktualni->data, b);
+
+  // The only record: the list becomes empty.
+  EXPECT_TRUE(t.VyjmiZListu(b));
+  EXPECT_EQ(t.hlava, nullptr);
+  EXPECT_EQ(t.konec, nullptr);
+  EXPECT_EQ(t.aktualni, nullptr);
+}
+
+TEST(Trasa, RemovingAnUnlistedRecordChangesNothing) {
+  C_Trasa t;
+  Zarad(t, 1.0, TYP_TEREN);
+  S_Trasa cizi;
+  EXPECT_FALSE(t.VyjmiZListu(nullptr));
+  EXPECT_FALSE(t.VyjmiZListu(&cizi));
+  EXPECT_EQ(Staniceni(t), (std::vector<double>{1}));
+}
+
+TEST(Trasa, SavedNodeDoesNotDangleAfterRemoval) {
+  C_Trasa t;
+  Zarad(t, 1.0, TYP_TEREN);
+  S_Trasa* b = Zarad(t, 2.0, TYP_TEREN);
+  t.Save_curr();
+  EXPECT_TRUE(t.VyjmiZListu(b));
+  t.Restore_curr();
+  ASSERT_NE(t.aktualni, nullptr);
+  EXPECT_EQ(t.aktualni->data->staniceni, 1.0);
+}
+
+TEST(Trasa, MarkedRecordsAreRemovedTogether) {
+  C_Trasa t;
+  for (double s : {1.0, 2.0, 3.0, 4.0}) Zarad(t, s, TYP_TEREN);
+  t.hlava->next->data->aktivni = 1;
+  t.hlava->next->next->data->aktivni = 1;
+  t.SmazAkt();
+  EXPECT_EQ(Staniceni(t), (std::vector<double>{1, 4}));
+  t.hlava->data->aktivni = 1;
+  t.OdoznacAkt();
+  t.SmazAkt();
+  EXPECT_EQ(Staniceni(t), (std::vector<double>{1, 4}));
+}
+
+TEST(Trasa, RemovingOneEndOfAPairClearsThePartner) {
+  for (int typ : {static_cast<int>(TYP_CHRANICKA), static_cast<int>(TYP_SOUBEH)}) {
+    SCOPED_TRACE(typ);
+    C_Trasa t;
+    S_Trasa* a = ZaradDvojici(t, 10.0, 20.0, typ);
+    S_Trasa* b = t.konec->data;
+    EXPECT_EQ(typ == TYP_CHRANICKA ? t.NajdiZacatekNeboKonecChranicky(a) : t.NajdiZacatekNeboKonecSoubehu(a), b);
+    EXPECT_EQ(typ == TYP_CHRANICKA ? t.NajdiZacatekNeboKonecChranicky(b) : t.NajdiZacatekNeboKonecSoubehu(b), a);
+    EXPECT_TRUE(t.VyjmiZListu(b));
+    // Only that end goes; the other no longer points at it.
+    EXPECT_EQ(Staniceni(t), (std::vector<double>{10}));
+    EXPECT_EQ(typ == TYP_CHRANICKA ? a->chranicka->partner : a->soubeh->partner, nullptr);
+    EXPECT_EQ(typ == TYP_CHRANICKA ? t.NajdiZacatekNeboKonecChranicky(a) : t.NajdiZacatekNeboKonecSoubehu(a), nullptr);
+    EXPECT_EQ(t.VratDalsi(a), nullptr);
+  }
+}
+
+TEST(Trasa, PartnerIsFoundFromTheEndThatDoesNotPoint) {
+  C_Trasa t;
+  S_Trasa* a = ZaradDvojici(t, 10.0, 20.0, TYP_CHRANICKA);
+  S_Trasa* b = t.konec->data;
+  b->chranicka->partner = nullptr;
+  EXPECT_EQ(t.NajdiZacatekNeboKonecChranicky(b), a);
+  EXPECT_EQ(t.NajdiZacatekNeboKonecChranicky(nullptr), nullptr);
+  EXPECT_EQ(t.NajdiZacatekNeboKonecSoubehu(a), nullptr);
+}
+
+// Every kind of owned data hangs on a record; the sanitizer's leak check is the assertion.
+void ZaradVseVlastnene(C_Trasa& t) {
+  S_Trasa* m = Zarad(t, 1.0, TYP_SACHTA);
+  m->sachta->popis = "S1";
+  m->sachta->PridejPripojku("p1", 200.0, 150.0, 1.0, 90.0);
+  m->sachta->PridejPripojku(nullptr, 200.0, 150.0, 1.0, 90.0);
+  m->atributy = new SL_Atribut{nullptr, "barva", "modra"};
+  m->atributy->next = new SL_Atribut{nullptr, "id", "7"};
+  m->atributy_konec = m->atributy->next;
+  Zarad(t, 2.0, TYP_MATERIAL)->material->popis = "PVC";
+  S_Trasa* s = ZaradDvojici(t, 3.0, 4.0, TYP_SOUBEH);
+  s->soubeh->popis = "vodovod";
+  s->soubeh->body = std::make_unique<C_SeznamBoduSoubehu>();
+  s->soubeh->body->Pridej(3.0, 200.0, 300);
+  S_Trasa* l = Zarad(t, 5.0, TYP_POPIS);
+  l->popis->texty = std::make_unique<S_Texty>();
+  l->popis->texty->radky.push_back(S_RadekTextu{"radek", 6});
+  Zarad(t, 6.0, TYP_KULTURA)->kultura->nazev = "les";
+  for (int typ : {3, 4, 5, 6, 8, 11, 12, 13}) Zarad(t, 7.0, typ);
+}
+
+TEST(Trasa, DeletionFreesEverythingOwned) {
+  C_Trasa t;
+  ZaradVseVlastnene(t);
+  // One by one from the head, then what is left all at once.
+  EXPECT_TRUE(t.VyjmiZListu(t.hlava->data));
+  EXPECT_TRUE(t.VyjmiZListu(t.konec->data));
+  t.SmazVse();
+  EXPECT_EQ(t.hlava, nullptr);
+  EXPECT_EQ(t.konec, nullptr);
+  EXPECT_EQ(t.aktualni, nullptr);
+  ZaradVseVlastnene(t);  // and the destructor frees a full route
+}
+
+TEST(Trasa, DeletingARecordKeepsItWhenAsked) {
+  C_Trasa t;
+  S_Trasa kopie;
+  kopie.popis = std::make_unique<S_Popis>();
+  kopie.popis->texty = std::make_unique<S_Texty>();
+  kopie.popis->texty->radky.push_back(S_RadekTextu{"a", 2});
+  kopie.atributy = kopie.atributy_konec = new SL_Atribut{nullptr, "x", "y"};
+  C_PricnyProfil profil;
+  kopie.profil_vykopu = &profil;
+  t.SmazPrvek(&kopie, false);
+  EXPECT_EQ(kopie.popis, nullptr);
+  EXPECT_EQ(kopie.atributy, nullptr);
+  EXPECT_EQ(kopie.atributy_konec, nullptr);
+  EXPECT_EQ(kopie.profil_vykopu, &profil);  // linked, not owned
+}
+
+TEST(Trasa, TextLinesAreFreed) {
+  C_Trasa t;
+  auto texty = std::make_unique<S_Texty>();
+  texty->radky.push_back(S_RadekTextu{"a", 2});
+  t.SmazStrTexty(texty.get());
+  EXPECT_EQ(texty->Pocet(), 0);
+  t.SmazStrTexty(texty, true);
+  EXPECT_EQ(texty, nullptr);
+  t.SmazStrTexty(texty, true);  // null does nothing
+  t.SmazStrTexty(nullptr);
+}
+
+TEST(Trasa, EmptyingTheRouteForANewProject) {
+  C_Trasa t;
+  Zarad(t, 1.0, TYP_TEREN);
+  t.posledni_chyba = "chyba";
+  t.body_tahu.resize(3);
+  t.pocet_bodu_tahu = 3;
+  t.import_body.resize(2);
+  t.pocet_import_bodu = 2;
+  t.ZnicVsechnyObjekty();
+  EXPECT_EQ(t.hlava, nullptr);
+  EXPECT_TRUE(t.posledni_chyba.empty());
+  EXPECT_TRUE(t.body_tahu.empty());
+  EXPECT_EQ(t.pocet_bodu_tahu, 0);
+  EXPECT_TRUE(t.import_body.empty());
+  EXPECT_EQ(t.pocet_import_bodu, 0);
 }
 
 }  // namespace
