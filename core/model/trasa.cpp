@@ -5,6 +5,7 @@
 #include <new>
 
 #include "model/vychozi.h"
+#include "model/vykres.h"
 
 C_Trasa* C_Trasa::pTrasa = nullptr;
 
@@ -180,6 +181,7 @@ void C_Trasa::SmazVse() {
   posledni_vraceny = nullptr;
   pocet_nalezenych = 0;
   nalezene.fill(nullptr);
+  if (CVykres::pVykres) CVykres::pVykres->uziv_roviny = 0;
 }
 
 void C_Trasa::ZnicVsechnyObjekty() {

@@ -1,6 +1,7 @@
 // The route list: order, IDs, removal and deletion.
 
 #include "model/trasa.h"
+#include "model/vykres.h"
 #include "trasa_pomoc.h"
 
 #include <gtest/gtest.h>
@@ -272,6 +273,30 @@ TEST(Trasa, EmptyingTheRouteForANewProject) {
   EXPECT_EQ(t.pocet_bodu_tahu, 0);
   EXPECT_TRUE(t.import_body.empty());
   EXPECT_EQ(t.pocet_import_bodu, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Trasa, EmptyingClearsTheUserDatumPlaneFlag) {
+  C_Trasa t;
+  test_trasa::Zarad(t, 1.0, TYP_TEREN);
+  t.SmazVse();  // without a settings record
+  CVykres v;
+  v.uziv_roviny = 1;
+  t.SmazVse();
+  EXPECT_EQ(v.uziv_roviny, 0);
+}
+
+TEST(Trasa, SeveralRoutesInOneProcess) {
+  auto a = std::make_unique<C_Trasa>();
+  auto b = std::make_unique<C_Trasa>();
+  EXPECT_EQ(C_Trasa::GetPointer(), b.get());
+  a.reset();  // an older route going does not unpublish the newer one
+  EXPECT_EQ(C_Trasa::GetPointer(), b.get());
+  b.reset();
+  EXPECT_EQ(C_Trasa::GetPointer(), nullptr);
 }
 
 }  // namespace
