@@ -152,6 +152,7 @@ bool C_Trasa::VyjmiZListu(S_Trasa* prvek) {
   if (posledni_pridany == uzel) posledni_pridany = nullptr;
   if (prvni_svislice == uzel) prvni_svislice = nullptr;
   delete uzel;
+  ++zmeny_seznamu;
   return true;
 }
 
@@ -177,6 +178,7 @@ void C_Trasa::SmazVse() {
     u = dalsi;
   }
   hlava = konec = aktualni = nullptr;
+  ++zmeny_seznamu;
   ulozeny = kurzor = posledni_pridany = prvni_svislice = nullptr;
   posledni_vraceny = nullptr;
   pocet_nalezenych = 0;

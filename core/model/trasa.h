@@ -255,8 +255,10 @@ struct S_PoleUndoRedo {
   int32_t pocet = 0;
   std::unique_ptr<S_Trasa[]> prvky;
   int32_t id_aktivni = 0;
-  // Per copy: the partner's stationing in whole millimetres for a pair end, else 0.
-  std::vector<int32_t> partner_mm;
+  // Per copy, for a sleeve or parallel-run end: the index of its partner's copy (-1 none) and
+  // the partner's stationing exactly as it was.
+  std::vector<int32_t> partner;
+  std::vector<double> partner_staniceni;
 };
 
 // Point of the imported polar traverse (whole metres).
@@ -352,12 +354,125 @@ public:
   void Restore_curr();
 
   // --- adding and changing objects
+  // Every adder returns with the new record's node in aktualni (and posledni_pridany). Names
+  // are copied; null stays null. Levels at or below -999.99 are not given; a negative pipe
+  // level (or crossing bottom) above that is a depth below the reference terrain.
+  S_Trasa* PridejTerenNiveletu(double staniceni, double teren, double upr_teren, double kota_horni,
+                               double kota_dolni, double podsyp, bool skryt_vysledek);
+  void PridejTerenNiveletuXY(double x, double y, double staniceni, double teren, double upr_teren,
+                             double kota_horni, double kota_dolni, double podsyp, bool skryt,
+                             const char* popis);
+  C_Sach* PridejSachtu(double staniceni, double teren, double upr_teren, double kota_horni,
+                       double kota_dolni, double podsyp, const char* popis, double uhel,
+                       unsigned char atyp, bool skryt_vysledek);
+  C_Sach* PridejSachtuXY(double x, double y, double staniceni, double teren, double upr_teren,
+                         double kota_horni, double kota_dolni, double podsyp, const char* popis,
+                         double uhel, unsigned char atyp);
+  void RozsirDataSachty(C_Sach* s, double dolni_okraj, double horni_okraj, double kota_poklopu,
+                        double dolni_kota);
+  S_Trasa* PridejMaterial(double staniceni, unsigned char tvar, double dn, const char* popis,
+                          float drsnost, float manning);
+  void ZmenMaterial(double staniceni, double dn, const char* popis, float drsnost);
+  S_Trasa* PridejInvestici(double staniceni, char typ, double dn, double dno, const char* popis,
+                           double dn2);
+  S_Trasa* PridejVlozku(double staniceni, double dn, double prutok, unsigned char leva,
+                        const char* popis);
+  // Both ends of a sleeve; returns the end record (the start when konec is 0 or less).
+  S_Trasa* PridejChranicku(double zacatek, double konec, int dn, double rozdil_nivelety,
+                           const char* popis);
+  // Both ends of a parallel run; returns the end's S_Soubeh (the start's when konec <= 0).
+  S_Soubeh* PridejSoubeh(double zacatek, double konec, int uroven, const char* popis);
+  S_Trasa* PridejVykop(double staniceni, double ls, double sd, double ps, bool registrovat);
+  S_Trasa* PridejKulturu(double staniceni, const char* popis);
+  S_Trasa* PridejKatastr(double staniceni, const char* popis);
+  S_Trasa* PridejParcelu(double staniceni, const char* popis);
+  S_Trasa* PridejPovodi(double staniceni, const char* popis);
+  S_Trasa* ZmenKulturuKatastr(S_Trasa* p, double staniceni, const char* popis);
+  // 0 added, 1 a mark already there, 2 out of memory.
+  int PridejVKotu(double staniceni, double kota, int orientace, int vypln, uint32_t barva,
+                  int vyska_popisu, const char* text, int id);
+  // 0 added, 1 out of memory. The lines are copied whole, whatever room the caller gave them.
+  int PridejPopis(double staniceni, double kota, double podtrzeni_st, double podtrzeni_kota,
+                  const S_Texty* texty, uint32_t barva, int vyska_popisu, int cary, int orientace);
+  int ZmenID_v_PoslPridSachte(int id);
+  // The level of a depth below the record's reference terrain (CVykres::hloubka_vztazna).
+  double PrevedHloubku(const S_Trasa* p, double hloubka) const;
 
   // --- levels, datum planes, stationing shift
+  // druh: 0 natural terrain, 1 modified terrain, 2 pipe levels, 3 subbase.
+  void Interpoluj(int druh);
   void InterpolujCelyList();
+  float VratSpad(double s);
+  bool VratVyskuRostlehoTerenu(S_Trasa* p, double s, double& vyska);
+  S_Trasa* NajdiNejblizsiLomy(S_Trasa* p, unsigned char dolu);
+  void NastavSrovnRoviny();
+  void NastavSrovnRovinu(S_Trasa* p, double rovina, int zrusit);
+  void SmazSrovnRoviny();
+  void DoplnSR(double s, double rovina);
+  int JsouDalsiUzivSR();
+  S_Trasa* VratPrvniObjekt_se_SrovnRovinou();
+  bool PosunStaniceni(double od, double posun, S_POSUNY& posuny);
+  void VygenerujSachtyPodleMaterialu();
+  int VygenerujVyskoveKoty();
+  double VratNejblizsiVyskovouKotu(double vyska, double s, S_Trasa* p, uint32_t& barva,
+                                   int& nepouzito, int& orientace);
+  double VratNejblizsiVyskovouKotuChranicky(double vyska, S_Trasa* p);
+  int ZmenVyskovuKotu(int id, double s, double stara, double nova);
+  int ZmenVyskoveKoty(S_Trasa* stary, S_Trasa* novy);
+  int ZrusPripojeneKoty(S_Trasa* p);
+  S_Trasa* VratDataPodle_ID(int id, int typ);
+  int ZmenVyskuObjektPodleVKoty(int id, double stara, double nova);
+
+  // Counted up by every removal of nodes from the list, so that what the level members keep
+  // about the list (below) is never used after its nodes are gone.
+  uint32_t zmeny_seznamu = 0;
+  // The list is out of stationing order (a stationing shift, until the undo/redo rebuild).
+  bool neserazeno = false;
+  // Every record holds the datum plane in force at it (NastavSrovnRoviny ran since the last
+  // change of the user planes), so a new record can take it from its neighbour below.
+  bool sr_propagovano = false;
+
+private:
+  // What the level members know about the list, so that adding at the end of the route and the
+  // upkeep of elevation marks do not walk the whole list each time.
+  struct S_IndexUrovni {
+    uint32_t zmeny = 0;                    // zmeny_seznamu when this was built
+    bool koty_platne = false;
+    std::vector<S_Trasa*> koty;            // every elevation mark of the list
+    bool zadane_platne = false;
+    DL_Trasa* konec = nullptr;             // a node of the list (the tail when it was built)
+    std::array<S_Trasa*, 4> zadany{};      // per level kind the nearest given record at or
+                                           // below `konec`; null when there is none
+  };
+  S_IndexUrovni index_urovni;
+
+  void OverIndexUrovni();
+  const std::vector<S_Trasa*>& VratKoty();
+  S_Trasa* DolniZadany(DL_Trasa* od, int druh);
+  S_Trasa* HorniMez(DL_Trasa* od, int druh);
+  void InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h);
+  void PrepocitejDruh(int druh, DL_Trasa* od, DL_Trasa* po);
+  void InterpolujOkoli(DL_Trasa* uzel);
+  void ZaznamenejPridani(DL_Trasa* uzel);
+  int NajdiUStaniceni(double s);
+  S_Mat* MaterialVSile(double s);
+  DL_Trasa* NajdiUzel(const S_Trasa* p);
+
+public:
 
   // --- undo and redo
+  // The edit protocol: every change made on the user's behalf starts with it.
+  void ZacniUpravu();
+  int PridejPole_Undo_Redo();
+  int NaplnListUndoRedo();
+  int KrokZpet();
+  int KrokVpred();
   void ZrusHistoriUndoRedo();
+  void PouzitKrokyZpet(bool zapnout);
+  // 0, or 1, 2, 3 when a node, a name or a value cannot be allocated (the copied part stays).
+  static int KopirujAtributy(SL_Atribut* zdroj, SL_Atribut** hlava, SL_Atribut** konec,
+                             bool nahradit);
+  void UndoZrcadliPole();
 
   // --- flows and water levels
 

@@ -1,0 +1,429 @@
+// Levels: interpolation of the four level kinds between the given points, the slope of the
+// grade line and the datum planes.
+//
+// The whole-list pass runs after every load and every change of given levels, so it is linear:
+// each kind is one walk with the nearest given neighbours of every record known in advance.
+// Adding a record re-interpolates only the stretch between its given neighbours.
+
+#include <cmath>
+#include <vector>
+
+#include "model/trasa.h"
+
+namespace {
+
+bool Zadan(const S_Trasa* p, int druh) {
+  switch (druh) {
+    case 0: return p->teren_zadan == '*';
+    case 1: return p->upr_teren_zadan == '*';
+    case 2: return p->niveleta_zadana == '*';
+    case 3: return p->podsyp_zadan == '*';
+    default: return false;
+  }
+}
+
+// A drop: the two pipe levels of the point differ.
+bool MaSpad(const S_Trasa* p) { return std::fabs(p->kota_horni - p->kota_dolni) > 0.01; }
+
+// What ends the walk upwards for a level kind: a given value, for the pipe levels also a drop.
+bool JeHorniMez(const S_Trasa* p, int druh) { return Zadan(p, druh) || (druh == 2 && MaSpad(p)); }
+
+double& Hodnota(S_Trasa* p, int druh) {
+  switch (druh) {
+    case 0: return p->teren;
+    case 1: return p->upr_teren;
+    default: return p->podsyp;
+  }
+}
+
+}  // namespace
+
+void C_Trasa::OverIndexUrovni() {
+  if (index_urovni.zmeny != zmeny_seznamu) {
+    index_urovni.zmeny = zmeny_seznamu;
+    index_urovni.koty_platne = false;
+    index_urovni.koty.clear();
+    index_urovni.zadane_platne = false;
+    index_urovni.konec = nullptr;
+  }
+}
+
+const std::vector<S_Trasa*>& C_Trasa::VratKoty() {
+  OverIndexUrovni();
+  if (!index_urovni.koty_platne) {
+    index_urovni.koty.clear();
+    for (DL_Trasa* u = hlava; u; u = u->next) {
+      if (u->data->vkota) index_urovni.koty.push_back(u->data);
+    }
+    index_urovni.koty_platne = true;
+  }
+  return index_urovni.koty;
+}
+
+// Walking down from `od` itself, the first record whose level of this kind is given.
+S_Trasa* C_Trasa::DolniZadany(DL_Trasa* od, int druh) {
+  if (!od) return nullptr;
+  OverIndexUrovni();
+  if (!index_urovni.zadane_platne && konec) {
+    index_urovni.konec = konec;
+    for (int k = 0; k < 4; ++k) {
+      S_Trasa* z = nullptr;
+      for (DL_Trasa* u = konec; u; u = u->prev) {
+        if (Zadan(u->data, k)) {
+          z = u->data;
+          break;
+        }
+      }
+      index_urovni.zadany[static_cast<size_t>(k)] = z;
+    }
+    index_urovni.zadane_platne = true;
+  }
+  for (DL_Trasa* u = od; u; u = u->prev) {
+    if (u == index_urovni.konec) return index_urovni.zadany[static_cast<size_t>(druh)];
+    if (Zadan(u->data, druh)) return u->data;
+  }
+  return nullptr;
+}
+
+// Walking up from `od` itself, the first record that ends the upward walk of this kind.
+S_Trasa* C_Trasa::HorniMez(DL_Trasa* od, int druh) {
+  for (DL_Trasa* u = od; u; u = u->next) {
+    if (JeHorniMez(u->data, druh)) return u->data;
+  }
+  return nullptr;
+}
+
+// One record, one kind: x with its lower neighbour d and its upper neighbour h (the head's and
+// the tail's record when there is no given one).
+void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
+  // The sump of a manhole (its bottom below the outgoing pipe) survives a move of the grade line.
+  const double sump = x->sachta ? x->kota_dolni - x->sachta->dolni_kota : 0.0;
+  auto dno_sachty = [&]() {
+    if (!x->sachta) return;
+    if (x->sachta->dolni_kota >= -999.0) {
+      x->sachta->dolni_kota = x->kota_dolni - sump;
+    } else {
+      x->sachta->dolni_kota = x->kota_dolni;
+    }
+  };
+  auto dno_sachty_s_kotami = [&]() {
+    if (!x->sachta) return;
+    const double stare = x->sachta->dolni_kota;
+    dno_sachty();
+    if (x->sachta->dolni_kota > x->kota_dolni) x->sachta->dolni_kota = x->kota_dolni;
+    ZmenVyskovuKotu(x->id, x->staniceni, stare, x->sachta->dolni_kota);
+  };
+
+  switch (druh) {
+    case 0:
+    case 1: {
+      if (Zadan(x, druh)) return;
+      double& v = Hodnota(x, druh);
+      if (d != x && h != x) {
+        const double vd = Hodnota(d, druh);
+        const double vh = Hodnota(h, druh);
+        // Neighbours at one stationing would divide by zero: the lower one's value is taken.
+        if (std::fabs(vh - vd) >= 0.01 && std::fabs(h->staniceni - d->staniceni) >= 0.001) {
+          v = vd + (x->staniceni - d->staniceni) * (vh - vd) / (h->staniceni - d->staniceni);
+        } else {
+          v = vd;
+        }
+        return;
+      }
+      if (d == x) {
+        v = Hodnota(h, druh);
+      } else {
+        v = Hodnota(d, druh);
+      }
+      dno_sachty();
+      return;
+    }
+    case 2: {
+      if (Zadan(x, 2)) {
+        dno_sachty_s_kotami();
+        return;
+      }
+      if (d != x && h != x) {
+        const double stara = x->kota_horni;
+        if (std::fabs(h->staniceni - d->staniceni) >= 0.001) {
+          x->kota_horni = d->kota_horni + (x->staniceni - d->staniceni) *
+                                              (h->kota_dolni - d->kota_horni) /
+                                              (h->staniceni - d->staniceni);
+        } else {
+          x->kota_horni = d->kota_horni;
+        }
+        x->kota_dolni = x->kota_horni;
+        if (x->chranicka) {
+          const double stare_dno = stara - x->chranicka->rozdil_nivelety;
+          const double nove_dno = x->kota_horni - x->chranicka->rozdil_nivelety;
+          const double vyska = x->chranicka->dn / 1000.0;
+          ZmenVyskovuKotu(x->id, x->staniceni, stare_dno, nove_dno);
+          ZmenVyskovuKotu(x->id, x->staniceni, stare_dno + vyska, nove_dno + vyska);
+        }
+        ZmenVyskovuKotu(x->id, x->staniceni, stara, x->kota_horni);
+        dno_sachty_s_kotami();
+        return;
+      }
+      if (d == x) {
+        x->kota_horni = x->kota_dolni = h->kota_dolni;
+      } else {
+        x->kota_horni = x->kota_dolni = d->kota_dolni;
+      }
+      dno_sachty();
+      return;
+    }
+    case 3: {
+      if (Zadan(x, 3)) return;
+      // Taken over from the nearest given subbase above, not interpolated.
+      if (h != x) {
+        x->podsyp = h->podsyp;
+      } else {
+        x->podsyp = (d != x) ? d->podsyp : 0.0;
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void C_Trasa::Interpoluj(int druh) {
+  if (!hlava || hlava == konec || !aktualni || druh < 0 || druh > 3) return;
+  S_Trasa* d = DolniZadany(aktualni, druh);
+  S_Trasa* h = HorniMez(aktualni, druh);
+  InterpolujZaznam(druh, aktualni->data, d ? d : hlava->data, h ? h : konec->data);
+}
+
+// Re-interpolates one kind over the nodes from `od` to `po` (inclusive, in list order), each
+// record exactly as Interpoluj would at that moment of a walk from the head.
+void C_Trasa::PrepocitejDruh(int druh, DL_Trasa* od, DL_Trasa* po) {
+  if (!od || !po || !hlava || hlava == konec) return;
+  std::vector<DL_Trasa*> uzly;
+  for (DL_Trasa* u = od; u; u = u->next) {
+    uzly.push_back(u);
+    if (u == po) break;
+  }
+  // The upper neighbours: records above are handled later in the walk, so their levels (and
+  // drops) are still those from before it.
+  std::vector<S_Trasa*> horni(uzly.size());
+  S_Trasa* h = HorniMez(po->next, druh);
+  for (size_t i = uzly.size(); i-- > 0;) {
+    if (JeHorniMez(uzly[i]->data, druh)) h = uzly[i]->data;
+    horni[i] = h ? h : konec->data;
+  }
+  S_Trasa* d = DolniZadany(od->prev, druh);
+  for (size_t i = 0; i < uzly.size(); ++i) {
+    S_Trasa* x = uzly[i]->data;
+    if (Zadan(x, druh)) d = x;
+    if (x->typ == TYP_VKOTA) continue;  // marks keep the levels they were placed with
+    InterpolujZaznam(druh, x, d ? d : hlava->data, horni[i]);
+  }
+}
+
+void C_Trasa::InterpolujCelyList() {
+  if (!hlava || hlava == konec) return;
+  DL_Trasa* puvodni = aktualni;
+  // Flags may have been set by hand before this call: what is known of the given levels is
+  // built anew; the marks index stays (marks leave the list only by removal).
+  OverIndexUrovni();
+  index_urovni.zadane_platne = false;
+  // The four kinds do not feed each other (each touches its own levels, and the manhole bottom
+  // only of the record at hand), so kind after kind gives what record after record gives.
+  for (int druh = 0; druh < 4; ++druh) PrepocitejDruh(druh, hlava, konec);
+  aktualni = puvodni;
+}
+
+// After adding the record of `uzel`: the stretches whose neighbours it changed. A level kind
+// that the record gives changes the records between its given neighbours of that kind; one that
+// it does not give changes only the record itself, except that a new tail becomes the upper
+// neighbour of the records above the last given pipe level, which matters when that one has a
+// drop.
+void C_Trasa::InterpolujOkoli(DL_Trasa* uzel) {
+  if (!uzel || !hlava || hlava == konec) return;
+  DL_Trasa* puvodni = aktualni;
+  S_Trasa* x = uzel->data;
+  for (int druh = 0; druh < 4; ++druh) {
+    DL_Trasa* od = uzel;
+    DL_Trasa* po = uzel;
+    if (Zadan(x, druh)) {
+      DL_Trasa* u = uzel->prev;
+      while (u && !Zadan(u->data, druh)) u = u->prev;
+      od = u ? u->next : hlava;
+      u = uzel->next;
+      while (u && !Zadan(u->data, druh)) u = u->next;
+      po = u ? u->prev : konec;
+    } else if (druh == 2 && uzel == konec && uzel->prev) {
+      S_Trasa* d = DolniZadany(uzel->prev, 2);
+      if (d && d->kota_horni != d->kota_dolni) {
+        DL_Trasa* u = uzel->prev;
+        while (u && u->data != d) u = u->prev;
+        od = u ? u->next : hlava;
+      }
+    }
+    PrepocitejDruh(druh, od, po);
+  }
+  aktualni = puvodni;
+}
+
+// Keeps what is known of the given levels below the tail true after an insertion.
+void C_Trasa::ZaznamenejPridani(DL_Trasa* uzel) {
+  OverIndexUrovni();
+  if (!index_urovni.zadane_platne || !uzel) return;
+  S_Trasa* x = uzel->data;
+  const bool neco_zadano = Zadan(x, 0) || Zadan(x, 1) || Zadan(x, 2) || Zadan(x, 3);
+  if (uzel == konec && uzel->prev && uzel->prev == index_urovni.konec) {
+    index_urovni.konec = uzel;
+    for (int k = 0; k < 4; ++k) {
+      if (Zadan(x, k)) index_urovni.zadany[static_cast<size_t>(k)] = x;
+    }
+  } else if (neco_zadano) {
+    index_urovni.zadane_platne = false;
+  }
+}
+
+DL_Trasa* C_Trasa::NajdiUzel(const S_Trasa* p) {
+  if (!p) return nullptr;
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    if (u->data == p) return u;
+  }
+  return nullptr;
+}
+
+// The material in force at s: the first material in list order above s - 0.01.
+S_Mat* C_Trasa::MaterialVSile(double s) {
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    if (u->data->material && u->data->staniceni > s - 0.01) return u->data->material.get();
+  }
+  return nullptr;
+}
+
+float C_Trasa::VratSpad(double s) {
+  if (!hlava) return 0.0f;
+  auto lom = [](const S_Trasa* p) { return p->niveleta_zadana == '*'; };
+  S_Trasa* q = hlava->data;
+  DL_Trasa* n = nullptr;
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    if (u->data->staniceni > s) {
+      n = u;
+      break;
+    }
+    if (lom(u->data) && u->data->staniceni < s) q = u->data;
+  }
+  if (!n) n = konec;
+  S_Trasa* p = nullptr;
+  for (DL_Trasa* u = n; u; u = u->prev) {
+    if (lom(u->data)) {
+      p = u->data;
+      break;
+    }
+  }
+  if (!p) p = hlava->data;
+  S_Trasa* r = nullptr;
+  for (DL_Trasa* u = n; u; u = u->next) {
+    if (lom(u->data)) {
+      r = u->data;
+      break;
+    }
+  }
+  if (!r) r = p;
+  if (r->staniceni != p->staniceni) {
+    return static_cast<float>((r->kota_dolni - p->kota_horni) / (r->staniceni - p->staniceni));
+  }
+  if (q != p && q->staniceni != p->staniceni) {
+    return static_cast<float>((p->kota_dolni - q->kota_horni) / (p->staniceni - q->staniceni));
+  }
+  return 0.0f;
+}
+
+bool C_Trasa::VratVyskuRostlehoTerenu(S_Trasa* p, double s, double& vyska) {
+  DL_Trasa* uzel = NajdiUzel(p);
+  if (!uzel) return false;
+  S_Trasa* d = DolniZadany(uzel, 0);
+  S_Trasa* h = HorniMez(uzel, 0);
+  if (!d) d = hlava->data;
+  if (!h) h = konec->data;
+  if (std::fabs(h->staniceni - d->staniceni) < 0.001) return false;
+  vyska = d->teren + (s - d->staniceni) * (h->teren - d->teren) / (h->staniceni - d->staniceni);
+  return true;
+}
+
+S_Trasa* C_Trasa::NajdiNejblizsiLomy(S_Trasa* p, unsigned char dolu) {
+  DL_Trasa* uzel = NajdiUzel(p);
+  if (!uzel) return nullptr;
+  S_Trasa* posledni = nullptr;
+  for (DL_Trasa* u = dolu ? uzel->prev : uzel->next; u; u = dolu ? u->prev : u->next) {
+    S_Trasa* d = u->data;
+    if (d->niveleta_zadana == '*') return d;
+    if (d->typ != TYP_MATERIAL && d->typ != TYP_KULTURA && d->typ != TYP_KATASTR &&
+        d->typ != TYP_SOUBEH) {
+      posledni = d;
+    }
+  }
+  return posledni ? posledni : p;
+}
+
+void C_Trasa::NastavSrovnRoviny() {
+  if (!hlava) return;
+  double r = hlava->data->srovnavaci_rovina;
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    if (u->data->uziv_sr) {
+      r = u->data->srovnavaci_rovina;
+    } else {
+      u->data->srovnavaci_rovina = r;
+    }
+  }
+  sr_propagovano = true;
+}
+
+void C_Trasa::NastavSrovnRovinu(S_Trasa* p, double rovina, int zrusit) {
+  if (!p) return;
+  if (zrusit == 0) {
+    p->srovnavaci_rovina = rovina;
+    p->uziv_sr = 1;
+  } else {
+    p->uziv_sr = 0;
+  }
+  NastavSrovnRoviny();
+}
+
+void C_Trasa::SmazSrovnRoviny() {
+  for (DL_Trasa* u = hlava; u; u = u->next) u->data->uziv_sr = 0;
+  sr_propagovano = false;
+}
+
+void C_Trasa::DoplnSR(double s, double rovina) {
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    if (std::fabs(u->data->staniceni - s) < 0.01) {
+      u->data->uziv_sr = 1;
+      u->data->srovnavaci_rovina = rovina;
+      sr_propagovano = false;
+      return;
+    }
+  }
+}
+
+int C_Trasa::JsouDalsiUzivSR() {
+  if (!hlava) return 0;
+  for (DL_Trasa* u = hlava->next; u; u = u->next) {
+    if (u->data->uziv_sr) return 1;
+  }
+  return 0;
+}
+
+S_Trasa* C_Trasa::VratPrvniObjekt_se_SrovnRovinou() {
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    switch (u->data->typ) {
+      case TYP_TEREN:
+      case TYP_SACHTA:
+      case TYP_INVESTICE:
+      case TYP_VLOZKA:
+      case TYP_CHRANICKA:
+      case TYP_SOUBEH:
+      case TYP_PRIPOJKA:
+        return u->data;
+      default:
+        break;
+    }
+  }
+  return nullptr;
+}
