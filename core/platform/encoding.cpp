@@ -1,7 +1,8 @@
 #include "platform/encoding.h"
 
-#include <cerrno>
 #include <iconv.h>
+
+#include <unordered_map>
 
 #include "platform/numbers.h"
 
@@ -55,60 +56,61 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// The bytes code page 1250 leaves undefined; they travel as the C1 controls of the same number.
+// The bytes code page 1250 leaves undefined.
 bool IsUndefinedIn1250(unsigned c) { return c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 || c == 0x98; }
 
-class Iconv {
- public:
-  Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~Iconv() {
-    if (ok()) iconv_close(cd_);
-  }
-  Iconv(const Iconv&) = delete;
-  Iconv& operator=(const Iconv&) = delete;
-  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-  // Converts one character (or byte) `in`; false when iconv cannot.
-  bool One(std::string_view in, std::string& out) {
-    char* src = const_cast<char*>(in.data());
-    size_t srcLeft = in.size();
-    char buf[8];
-    char* dst = buf;
-    size_t dstLeft = sizeof buf;
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1) || srcLeft != 0) return false;
-    out.append(buf, static_cast<size_t>(dst - buf));
-    return true;
-  }
+// The upper half of code page 1250 in UTF-8, asked of iconv once. The five bytes 1250 leaves
+// undefined travel as the C1 controls of the same number.
+struct Tabulka1250 {
+  std::string utf8[128];
+  std::unordered_map<char32_t, char> zpet;
 
- private:
-  iconv_t cd_;
+  Tabulka1250() {
+    iconv_t cd = iconv_open("UTF-8", "CP1250");
+    for (unsigned b = 0x80; b < 0x100; ++b) {
+      std::string& u = utf8[b - 0x80];
+      char in = static_cast<char>(b);
+      char buf[8];
+      char* src = &in;
+      size_t srcLeft = 1;
+      char* dst = buf;
+      size_t dstLeft = sizeof buf;
+      if (!IsUndefinedIn1250(b) && cd != reinterpret_cast<iconv_t>(-1) &&
+          iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1) && srcLeft == 0)
+        u.assign(buf, static_cast<size_t>(dst - buf));
+      else
+        AppendUtf8(u, b);
+      char32_t c = 0;
+      if (DecodeUtf8(u, 0, c) == u.size()) zpet.emplace(c, static_cast<char>(b));
+    }
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+  }
 };
 
-// Converts UTF-8 to 1250 character by character so that the first character iconv refuses is
-// known exactly. ASCII, the bulk of every file, bypasses iconv.
+const Tabulka1250& Tabulka() {
+  static const Tabulka1250 t;
+  return t;
+}
+
 bool Encode(std::string_view utf8, std::string& out, EncodingError* error, const char* replacement,
             size_t* replaced) {
-  Iconv cv("CP1250", "UTF-8");
+  const Tabulka1250& t = Tabulka();
   std::string result;
   result.reserve(utf8.size());
   size_t i = 0;
   while (i < utf8.size()) {
     char32_t c = 0;
     const size_t len = DecodeUtf8(utf8, i, c);
-    bool done = false;
     if (len == 1) {
       result += static_cast<char>(c);
-      done = true;
-    } else if (len > 1) {
-      if (c < 0x100 && IsUndefinedIn1250(c)) {
-        result += static_cast<char>(c);
-        done = true;
+    } else {
+      auto it = len == 0 ? t.zpet.end() : t.zpet.find(c);
+      if (it != t.zpet.end()) {
+        result += it->second;
+      } else if (replacement) {
+        result += *replacement;
+        ++*replaced;
       } else {
-        done = cv.ok() && cv.One(utf8.substr(i, len), result);
-      }
-    }
-    if (!done) {
-      if (!replacement) {
         if (error) {
           error->offset = i;
           error->invalid_utf8 = len == 0;
@@ -116,8 +118,6 @@ bool Encode(std::string_view utf8, std::string& out, EncodingError* error, const
         }
         return false;
       }
-      result += *replacement;
-      ++*replaced;
     }
     i += len == 0 ? 1 : len;
   }
@@ -138,13 +138,15 @@ size_t Utf8ToCp1250Replacing(std::string_view utf8, std::string& out, char repla
 }
 
 std::string Cp1250ToUtf8(std::string_view cp1250) {
-  Iconv cv("UTF-8", "CP1250");
+  const Tabulka1250& t = Tabulka();
   std::string out;
   out.reserve(cp1250.size() + cp1250.size() / 4);
-  for (size_t i = 0; i < cp1250.size(); ++i) {
-    const unsigned char b = static_cast<unsigned char>(cp1250[i]);
-    if (b < 0x80 || IsUndefinedIn1250(b) || !cv.ok() || !cv.One(cp1250.substr(i, 1), out))
-      AppendUtf8(out, b);
+  for (char ch : cp1250) {
+    const unsigned char b = static_cast<unsigned char>(ch);
+    if (b < 0x80)
+      out += ch;
+    else
+      out += t.utf8[b - 0x80];
   }
   return out;
 }
