@@ -1,0 +1,404 @@
+#pragma once
+// The drawing and interaction engine of the profile sheet: one object per process. It owns the
+// sheet settings and the display list (lines, texts, ellipses and filled polygons in sheet units,
+// tenths of a millimetre with y downwards) that the profile builder fills and painting plays back
+// through the view transform. The engine reaches its window only through the view services of
+// the platform layer; painting goes to a drawing target.
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drawing/geometrie.h"
+#include "drawing/ram.h"
+#include "platform/render_target.h"
+#include "platform/view_services.h"
+
+struct S_Trasa;
+class CVykres;
+
+// ---- kinds of drawing elements ----
+// The kind code of every record; it selects the DXF layer and the print line width.
+enum : int {
+  VKT_OBECNY = 1,            // axis, band texts, verticals at terrain points, most texts
+  VKT_TEREN_ROSTLY = 2,
+  VKT_TEREN_UPRAVENY = 3,
+  VKT_POTRUBI = 4,
+  VKT_PROVOZNI_OBJEKT = 5,   // a layer name only
+  VKT_KOTA_SROVN_ROVINY = 6,
+  VKT_INVESTICE = 7,
+  VKT_CHRANICKA = 8,
+  VKT_KANAL_VLOZKY = 9,
+  VKT_SROVN_ROVINA = 10,
+  VKT_SOUBEH = 11,
+  VKT_SACHTA = 12,
+  VKT_HLADINA = 13,
+  VKT_VYSKOVA_KOTA = 14,
+  VKT_POPIS_BOD = 15,
+  VKT_POPIS_TEXT = 16,
+  VKT_TABULKA = 17,
+  VKT_RAMECEK = 18,
+  VKT_ORIENTACE = 19,
+};
+
+// Slots of `CVykres::tloustky`, in their order.
+enum : int {
+  TL_BASE = 0,
+  TL_NATURE_TERRAIN,
+  TL_NEW_TERRAIN,
+  TL_TAB,
+  TL_FRAME,
+  TL_MANHOLE,
+  TL_MAINS,
+  TL_INNPIECE,
+  TL_DEFAULT,
+  TL_SIDE_RUN,
+  TL_LEVEL,
+  TL_MANHOLEMARKS,
+  TL_PIPE,
+  TL_POCET
+};
+
+// DXF layer of a kind ("DEFAULT" outside 1..19).
+const char* VratVrstvuTypVkt(int TypVkt);
+// Print line-width slot of a kind (`TL_DEFAULT` outside 1..19).
+int VratSlotTloustky(int TypVkt);
+// Printer pen width of a kind: the slot's print width times the factor, truncated, or -100 when
+// that print width is below 1 (such lines are not printed).
+int VratTloustkuTiskuTypVkt(int TypVkt, double faktor);
+
+// ---- display-list records ----
+
+struct C_Line {
+  int TypVkt = VKT_OBECNY;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int style = plt::PEN_SOLID;  // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 invisible
+  int width = 1;               // pixels on screen
+  std::uint32_t colour = 0;    // 0x00BBGGRR
+  S_Trasa* owner = nullptr;    // not owned; null for sheet furniture
+  int state = 0;               // 0 normal, 2 under the pointer, 3 being edited
+
+  int VratTloustkuTisku(double faktor) const { return VratTloustkuTiskuTypVkt(TypVkt, faktor); }
+};
+
+struct C_Ellipse {
+  int TypVkt = VKT_OBECNY;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // bounding box
+  std::uint32_t colour = 0;
+  S_Trasa* owner = nullptr;
+  int state = 0;
+
+  int VratTloustkuTisku(double faktor) const { return VratTloustkuTiskuTypVkt(TypVkt, faktor); }
+};
+
+struct C_Text {
+  int TypVkt = VKT_OBECNY;
+  unsigned alignment = 0;      // SetTextAlign flags
+  int x = 0, y = 0;            // reference point
+  int height = 0;              // sheet units
+  int escapement = 0;          // tenths of a degree
+  std::uint32_t colour = 0;
+  std::optional<std::string> text;  // UTF-8; none when the adder got none
+  S_Trasa* owner = nullptr;
+};
+
+struct C_Shape {
+  int TypVkt = 0;
+  std::vector<plt::Point> vertices;  // sheet units, in order
+  std::uint32_t pen_colour = 0;
+  std::uint32_t fill_colour = 0;
+
+  // Appends a vertex; false when memory runs out.
+  bool PridejBod(int x, int y);
+  int VratPocet() const { return static_cast<int>(vertices.size()); }
+  // The vertices in list order.
+  std::vector<plt::Point> VratPoleBodu() const { return vertices; }
+};
+
+// List nodes: singly linked, in the order the records were added. Their addresses stay valid
+// until the list is freed, so the current element and the dialogs may hold a node.
+struct SL_Line {
+  C_Line* line = nullptr;
+  SL_Line* next = nullptr;
+};
+struct SL_Text {
+  C_Text* text = nullptr;
+  SL_Text* next = nullptr;
+};
+struct SL_Ellipse {
+  C_Ellipse* ellipse = nullptr;
+  SL_Ellipse* next = nullptr;
+};
+struct SL_Shape {
+  C_Shape* shape = nullptr;
+  SL_Shape* next = nullptr;
+};
+
+// One row of the per-manhole results table.
+struct S_VYSLEDKY {
+  double staniceni = 0.0;      // stationing of the manhole
+  double pritok = 0.0;         // flow added at the manhole, l/s
+  double prutok = 0.0;         // design flow of the pipe below, l/s
+  double hladina_vtok = 0.0;   // water value on the arriving side
+  double hladina_odtok = 0.0;  // water value on the leaving side
+};
+constexpr int POCET_VYSLEDKU = 1000;
+
+// Windows 9x (1) or later (2); the dialogs choose their button bitmaps by it.
+extern int g_TypSystemu;
+
+// Mouse-key flags of the pointer messages.
+enum : unsigned {
+  MK_LBUTTON = 0x0001,
+  MK_RBUTTON = 0x0002,
+  MK_SHIFT = 0x0004,
+  MK_CONTROL = 0x0008,
+  MK_MBUTTON = 0x0010,
+};
+
+class CKresli {
+ public:
+  static CKresli* pKresli;
+
+  CKresli();
+  virtual ~CKresli();
+  CKresli(const CKresli&) = delete;
+  CKresli& operator=(const CKresli&) = delete;
+
+  // ---- binding ----
+  // Binds the view that the engine paints for (null unbinds).
+  void SetCWnd(plt::ViewServices* view);
+  plt::ViewServices* VratView() const { return view; }
+  void SetStatusBar(plt::StatusBar* bar) { status_bar = bar; }
+  void PrectiSystem();
+
+  // ---- host events ----
+  void Set_event_hwnd_change_curr_manhole(plt::HostWindow okno) { event_hwnd = okno; }
+  void Set_event_msg_change_curr_manhole(unsigned msg) { event_msg_change_curr_manhole = msg; }
+  void Set_event_msg_change_curr_pipe(unsigned msg) { event_msg_change_curr_pipe = msg; }
+  void Set_event_msg_lbdown_ed_manh(unsigned msg) { event_msg_lbdown_ed_manh = msg; }
+  void Set_event_msg_lbdown_ed_pipe(unsigned msg) { event_msg_lbdown_ed_pipe = msg; }
+  void Set_event_msg_lbdown_move_nivel(unsigned msg) { event_msg_lbdown_move_nivel = msg; }
+  void Set_event_msg_lbmove_move_nivel(unsigned msg) { event_msg_lbmove_move_nivel = msg; }
+  void Set_event_msg_lbup_move_nivel(unsigned msg) { event_msg_lbup_move_nivel = msg; }
+  void Set_prog_user_id(unsigned id) { prog_user_id = id; }
+  // Where the events go (the hosting program's sink; null: nowhere).
+  void NastavHostEvents(plt::HostEvents* sink) { host_events = sink; }
+  // Sends one event when a host is registered (event window and host id non-zero) and the
+  // message number is set; true when it was sent.
+  bool PosliHostEvent(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
+
+  // ---- display list ----
+  void PridejLine(int x1, int y1, int x2, int y2, S_Trasa* owner, int TypVkt);
+  void PridejLineRozklad(int x1, int y1, int x2, int y2, S_Trasa* owner, int TypVkt,
+                         std::uint32_t colour, int style, int width);
+  void PridejText(unsigned alignment, int x, int y, int height, int angle, const char* text,
+                  S_Trasa* owner, int TypVkt);
+  void PridejText(unsigned alignment, int x, int y, int height, int angle,
+                  const std::string& text, S_Trasa* owner, int TypVkt) {
+    PridejText(alignment, x, y, height, angle, text.c_str(), owner, TypVkt);
+  }
+  void PridejElipsu(int x1, int y1, int x2, int y2, S_Trasa* owner, int TypVkt);
+  void PridejElipsu(int cx, int cy, int r, S_Trasa* owner, int TypVkt);
+  // An empty polygon at the tail of its list (null when memory runs out); the caller adds the
+  // vertices and sets the colours.
+  C_Shape* PridejShape(int kind);
+  void LastLineNastavStyl(int style);
+  void LastLineNastavTloustku(int width);
+  void LastLineNastavBarvu(std::uint32_t colour);
+  void LastLineNastavTypVkt(int TypVkt);
+  void LastTextNastavBarvu(std::uint32_t colour);
+  void LastTextNastavTypVkt(int TypVkt);
+  void LastEllipseNastavBarvu(std::uint32_t colour);
+  // Frees the whole display list; the current element and both element markers become null.
+  void UvolniVektory();
+  // Frees the playback overlay.
+  void UvolniLineMouse();
+  // Appends a line to the playback overlay.
+  SL_Line* PridejLineMouse(int x1, int y1, int x2, int y2, std::uint32_t colour, int style,
+                           int width);
+
+  SL_Line* VratPrvniLine() const { return l_head; }
+  SL_Text* VratPrvniText() const { return t_head; }
+  SL_Ellipse* VratPrvniEllipse() const { return e_head; }
+  SL_Shape* VratPrvniShape() const { return s_head; }
+  SL_Line* VratPrvniLineMouse() const { return lm_head; }
+  std::size_t VratPocetLines() const { return lines_pocet; }
+
+  // ---- results table ----
+  // Writes the next row while fewer than 1000 are held; false when the table is full.
+  bool PridejVysledek(const S_VYSLEDKY& radek);
+  void SmazVysledky();
+
+  // ---- painting ----
+  // The request to repaint: the next paint of the view redraws the sheet. In metafile mode the
+  // sheet goes into the metafile (a file, or the clipboard when the name is empty) here and now.
+  void Kresli(bool erase);
+  // The sheet painted into a target that the caller supplies (the clipboard bitmap, tests),
+  // with the edited element but without the metafile, the title-block frame and the overlay.
+  void kresli_na_DC(plt::RenderTarget& target, bool erase);
+  // The view's paint: the sheet and everything transient over it.
+  void Paint(plt::RenderTarget& target);
+  // The sheet alone, as the view caches it; `erase` fills the visible area white first.
+  void KresliList(plt::RenderTarget& target, bool erase);
+  // What changes without a rebuild: highlighted and edited lines, the rubber band, the overlay.
+  void KresliPrechodne(plt::RenderTarget& target);
+  // Changes whenever the cached picture of the sheet is out of date (display list, transform,
+  // client size); the view compares it with the key of its cached bitmap.
+  std::uint64_t VratKlicListu() const;
+  // The cached sheet is out of date (colours, marks in the route table, the list changed).
+  void ZneplatniList() { ++generace; }
+  // Lines whose owner is the record are shown again (the route table's marks changed).
+  void PrekresliPrvek(S_Trasa* owner);
+  // Puts the next `Kresli` into an enhanced metafile (empty name: onto the clipboard).
+  void NastavMetafile(const std::string& jmeno) {
+    metafile = true;
+    metafile_jmeno = jmeno;
+  }
+
+  // ---- view transform and zoom ----
+  CRam* VratRam();
+  int x_okno(long x);
+  int y_okno(long y);
+  int x_skut(long x);
+  int y_skut(long y);
+  // Extents of all line ends and ellipse boxes; false (outputs untouched) when there are none.
+  bool MaxMin(int& xmin, int& ymin, int& xmax, int& ymax);
+  void Zoom(plt::Rect client, char mode);
+  void ZoomHome(plt::Rect client);
+  void ZoomEnd(plt::Rect client);
+  void ZoomZpet();
+  void ZoomVpred();
+  bool JeZoomPred();
+  bool JeZoomZa();
+  void VratVyskuSirku(int& height, int& width);
+  // A wheel step; `delta` may be a fraction of 120 (smooth scrolling), whole steps of 120 zoom.
+  void OnMouseWheel(unsigned flags, short delta, plt::Point point);
+
+  // ---- plane geometry ----
+  static double VzdalenostBoduOdPrimky(int px, int py, int x1, int y1, int x2, int y2, int& footx,
+                                       int& footy);
+
+  // ---- status text ----
+  const std::string& VratStavovyText() const { return stavovy_text; }
+  // Stores the status text, cut to 255 bytes without splitting a character.
+  void NastavStavovyText(std::string_view text);
+
+  CVykres* VratVykres() const { return vykres.get(); }
+
+  // --- profile builder
+
+  // --- tool modes and input
+
+  // --- printing
+
+  // --- drawing export
+
+  // --- playback
+
+  // --- input check
+
+  // --- dialogs and commands
+
+  // --- current element and status
+
+ public:
+  // metafile mode of the next Kresli
+  bool metafile = false;
+  std::string metafile_jmeno;
+  int metafile_vysledek = 0;  // 0 when the last metafile or clipboard picture was made
+
+  // results table
+  std::array<S_VYSLEDKY, POCET_VYSLEDKU> vysledky{};
+  int pocet_vysledku = 0;
+
+  // host events
+  plt::HostWindow event_hwnd = 0;
+  unsigned event_msg_change_curr_manhole = 0;
+  unsigned event_msg_change_curr_pipe = 0;
+  unsigned event_msg_lbdown_ed_manh = 0;
+  unsigned event_msg_lbdown_ed_pipe = 0;
+  unsigned event_msg_lbdown_move_nivel = 0;
+  unsigned event_msg_lbmove_move_nivel = 0;
+  unsigned event_msg_lbup_move_nivel = 0;
+  unsigned prog_user_id = 0;
+  plt::HostEvents* host_events = nullptr;
+  int posledni_hover_objekt = -1;
+  int posledni_hover_druh = -1;
+
+  int pocet_vyberu = 0;           // entries of the selection popup
+  int mezera_textu = 5;           // sheet units added to text heights by the builder
+  bool tazeni = false;            // a grade-line drag is under way
+  plt::StatusBar* status_bar = nullptr;
+  int smer_kroku = 0;             // last manual playback step: 1 back, 2 forward
+  int vyber_predpona = 0;
+  std::array<SL_Line*, 16> vyber{};  // entries of the selection popup
+  std::vector<plt::MenuItem> menu_popup;   // right-click menu
+  std::vector<plt::MenuItem> menu_druhe;
+  std::vector<plt::MenuItem> menu_vyber;   // selection popup
+
+  // display list
+  SL_Line* l_head = nullptr;
+  SL_Line* l_curr = nullptr;      // the current element
+  SL_Line* l_tail = nullptr;
+  SL_Line* l_dialog = nullptr;    // the element whose editing dialog was opened last
+  SL_Line* l_edit = nullptr;      // the datum-plane line edited in place
+  SL_Line* lm_head = nullptr;     // playback overlay
+  SL_Line* lm_tail = nullptr;
+  SL_Text* t_head = nullptr;
+  SL_Text* t_curr = nullptr;
+  SL_Text* t_tail = nullptr;
+  SL_Ellipse* e_head = nullptr;
+  SL_Ellipse* e_curr = nullptr;
+  SL_Ellipse* e_tail = nullptr;
+  SL_Shape* s_head = nullptr;
+  SL_Shape* s_tail = nullptr;
+
+  // extents, set by MaxMin
+  int ext_xmin = 0, ext_ymin = 0, ext_xmax = 0, ext_ymax = 0;
+  bool ext_platne = false;        // false: there are no extents (empty list)
+
+  std::unique_ptr<CVykres> vykres;
+  int mouse_x = 0, mouse_y = 0;   // window pixels of the last pointer move
+  plt::Rect invertovany{};        // cleared by zooming
+  plt::ViewServices* view = nullptr;
+  std::string stavovy_text;
+
+  // grade-line drag: previous break, dragged point, next break (window points), start y
+  int niv_x1 = 0, niv_y1 = 0, niv_x = INT_MAX, niv_y = 0, niv_x2 = 0, niv_y2 = 0, niv_start_y = 0;
+  bool kurzory_nacteny = false;
+  int akt_kurzor = plt::CURSOR_ARROW;
+  // parallel-run drag
+  int sb_x1 = INT_MAX, sb_start_y = 0, sb_x2 = 0, sb_y = 0;
+  // pointer position in the sheet: level, stationing, datum-plane level
+  double mys_kota = 0.0, mys_staniceni = 0.0, mys_sr = 0.0;
+
+ private:
+  void PaintLines(plt::RenderTarget& t, const plt::Rect* area);
+  void PaintEllipses(plt::RenderTarget& t, const plt::Rect* area);
+  void PaintTexts(plt::RenderTarget& t, const plt::Rect* area);
+  void PaintShapes(plt::RenderTarget& t, const plt::Rect* area);
+  void PaintLine(plt::RenderTarget& t, const C_Line& l, const plt::Rect* area);
+  void KresliDoMetafilu();
+
+  // storage of the records and nodes (stable addresses, freed together)
+  std::deque<C_Line> lines;
+  std::deque<SL_Line> line_nodes;
+  std::deque<C_Line> lines_mouse;
+  std::deque<SL_Line> line_mouse_nodes;
+  std::deque<C_Text> texts;
+  std::deque<SL_Text> text_nodes;
+  std::deque<C_Ellipse> ellipses;
+  std::deque<SL_Ellipse> ellipse_nodes;
+  std::deque<C_Shape> shapes;
+  std::deque<SL_Shape> shape_nodes;
+  std::size_t lines_pocet = 0;
+  std::uint64_t generace = 1;
+  int zbytek_kolecka = 0;  // wheel rotation not yet used (smooth scrolling)
+};

@@ -1,0 +1,358 @@
+// Painting of the display list: the sheet through the view transform into a drawing target,
+// what is transient over it, and the metafile and clipboard pictures.
+
+#include <cmath>
+#include <cstdio>
+
+#include "DorvexLang/dorvexlang.h"
+#include "drawing/kresli.h"
+#include "model/trasa.h"
+#include "drawing/kresli_vykres.h"
+#include "platform/emf_target.h"
+
+namespace {
+
+constexpr std::uint32_t CERVENA = plt::Rgb(255, 0, 0);
+constexpr std::uint32_t BILA = plt::Rgb(255, 255, 255);
+// Lines are clipped to the visible area widened by this many pixels, so that the clipped ends
+// and the caps of wide pens stay out of sight.
+constexpr double OKRAJ_OREZU = 64.0;
+
+bool JeOznacen(const S_Trasa* owner) { return owner && owner->aktivni; }
+
+struct S_Oblast {
+  bool platna = false;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // visible area widened by the margin
+};
+
+S_Oblast Rozsir(const plt::Rect* a, double okraj) {
+  S_Oblast o;
+  if (!a) return o;
+  o.platna = true;
+  o.x0 = a->left - okraj;
+  o.y0 = a->top - okraj;
+  o.x1 = a->right + okraj;
+  o.y1 = a->bottom + okraj;
+  return o;
+}
+
+bool Uvnitr(const S_Oblast& o, double x, double y) {
+  return x >= o.x0 && x <= o.x1 && y >= o.y0 && y <= o.y1;
+}
+
+// A box (any corner order) that misses the area entirely.
+bool MimoBox(const S_Oblast& o, double ax, double ay, double bx, double by) {
+  if (!o.platna) return false;
+  const double l = std::fmin(ax, bx), r = std::fmax(ax, bx);
+  const double t = std::fmin(ay, by), b = std::fmax(ay, by);
+  return r < o.x0 || l > o.x1 || b < o.y0 || t > o.y1;
+}
+
+int Znaku(const std::string& s) {
+  int n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
+void CKresli::PaintLine(plt::RenderTarget& t, const C_Line& l, const plt::Rect* area) {
+  if (!area) {
+    t.Line(g_Ram.PrevedXNaOkno(l.x1), g_Ram.PrevedYNaOkno(l.y1), g_Ram.PrevedXNaOkno(l.x2),
+           g_Ram.PrevedYNaOkno(l.y2));
+    return;
+  }
+  double ax = g_Ram.PrevedXNaOknoD(l.x1), ay = g_Ram.PrevedYNaOknoD(l.y1);
+  double bx = g_Ram.PrevedXNaOknoD(l.x2), by = g_Ram.PrevedYNaOknoD(l.y2);
+  const S_Oblast o = Rozsir(area, OKRAJ_OREZU);
+  if (!Uvnitr(o, ax, ay) || !Uvnitr(o, bx, by)) {
+    if (!plt::ClipSegment(ax, ay, bx, by, o.x0, o.y0, o.x1, o.y1)) return;
+  }
+  t.Line(plt::SaturateToInt(ax), plt::SaturateToInt(ay), plt::SaturateToInt(bx),
+         plt::SaturateToInt(by));
+}
+
+void CKresli::PaintLines(plt::RenderTarget& t, const plt::Rect* area) {
+  if (!l_head) return;
+  const S_Oblast o = Rozsir(area, OKRAJ_OREZU);
+  bool pero_nastaveno = false;
+  plt::PenSpec pero{l_head->line->style, l_head->line->width, l_head->line->colour};
+  for (const SL_Line* u = l_head; u; u = u->next) {
+    const C_Line& l = *u->line;
+    if (MimoBox(o, g_Ram.PrevedXNaOknoD(l.x1), g_Ram.PrevedYNaOknoD(l.y1),
+                g_Ram.PrevedXNaOknoD(l.x2), g_Ram.PrevedYNaOknoD(l.y2)))
+      continue;
+    if (JeOznacen(l.owner)) {
+      // marked in the route table: dotted red whatever its own pen
+      pero = plt::PenSpec{plt::PEN_DOT, 1, CERVENA};
+      t.SetPen(pero);
+      pero_nastaveno = true;
+    } else {
+      const plt::PenSpec vlastni{l.style, l.width, l.colour};
+      if (!pero_nastaveno || !(vlastni == pero)) {
+        pero = vlastni;
+        t.SetPen(pero);
+        pero_nastaveno = true;
+      }
+    }
+    PaintLine(t, l, area);
+  }
+}
+
+void CKresli::PaintEllipses(plt::RenderTarget& t, const plt::Rect* area) {
+  if (!e_head) return;
+  const S_Oblast o = Rozsir(area, OKRAJ_OREZU);
+  t.SetBrush(plt::BrushSpec{true, 0});
+  std::uint32_t barva = e_head->ellipse->colour;
+  t.SetPen(plt::PenSpec{plt::PEN_SOLID, 1, barva});
+  for (const SL_Ellipse* u = e_head; u; u = u->next) {
+    const C_Ellipse& e = *u->ellipse;
+    const double ax = g_Ram.PrevedXNaOknoD(e.x1), ay = g_Ram.PrevedYNaOknoD(e.y1);
+    const double bx = g_Ram.PrevedXNaOknoD(e.x2), by = g_Ram.PrevedYNaOknoD(e.y2);
+    if (MimoBox(o, ax, ay, bx, by)) continue;
+    if (e.colour != barva) {
+      barva = e.colour;
+      t.SetPen(plt::PenSpec{plt::PEN_SOLID, 1, barva});
+    }
+    t.Ellipse(g_Ram.PrevedXNaOkno(e.x1), g_Ram.PrevedYNaOkno(e.y1), g_Ram.PrevedXNaOkno(e.x2),
+              g_Ram.PrevedYNaOkno(e.y2));
+  }
+}
+
+void CKresli::PaintTexts(plt::RenderTarget& t, const plt::Rect* area) {
+  if (!t_head) return;
+  const S_Oblast o = Rozsir(area, 0.0);
+  unsigned zarovnani = plt::TA_BASELINE;
+  t.SetTextAlign(zarovnani);
+  plt::FontSpec font;
+  font.face = vykres ? vykres->font : std::string("Arial CE");
+  font.weight = 400;
+  font.charset = dll_lang_GetKeyBoardLang() == 1049 ? 204 : 0;
+  bool font_nastaven = false;
+  bool barva_nastavena = false;
+  std::uint32_t barva = 0;
+  const double m = g_Ram.meritko;
+  for (const SL_Text* u = t_head; u; u = u->next) {
+    const C_Text& x = *u->text;
+    if (!x.text || x.text->empty()) continue;
+    const int h = plt::SaturateToInt(x.height / m);
+    // too small to read or too large to be a text
+    if (h <= 3 || h >= 600) continue;
+    const double px = g_Ram.PrevedXNaOknoD(x.x), py = g_Ram.PrevedYNaOknoD(x.y);
+    if (o.platna) {
+      // whatever its alignment and angle, the text lies within its length of the point
+      const double r = static_cast<double>(h) * (Znaku(*x.text) + 1);
+      if (px + r < o.x0 || px - r > o.x1 || py + r < o.y0 || py - r > o.y1) continue;
+    }
+    if (x.alignment != zarovnani) {
+      zarovnani = x.alignment;
+      t.SetTextAlign(zarovnani);
+    }
+    if (!font_nastaven || h != font.height || x.escapement != font.escapement) {
+      font.height = h;
+      font.width = static_cast<int>(0.6 * h);
+      font.escapement = x.escapement;
+      t.SetFont(font);
+      font_nastaven = true;
+    }
+    if (!barva_nastavena || x.colour != barva) {
+      barva = x.colour;
+      t.SetTextColour(barva);
+      barva_nastavena = true;
+    }
+    t.Text(g_Ram.PrevedXNaOkno(x.x), g_Ram.PrevedYNaOkno(x.y), *x.text);
+  }
+}
+
+void CKresli::PaintShapes(plt::RenderTarget& t, const plt::Rect* area) {
+  if (!s_head) return;
+  const S_Oblast o = Rozsir(area, OKRAJ_OREZU);
+  std::uint32_t vypln = s_head->shape->fill_colour;
+  t.SetBrush(plt::BrushSpec{false, vypln});
+  bool pero_nastaveno = false;
+  std::uint32_t pero = 0;
+  std::vector<plt::Point> body;
+  for (const SL_Shape* u = s_head; u; u = u->next) {
+    const C_Shape& s = *u->shape;
+    if (s.vertices.empty()) continue;
+    body.clear();
+    double l = 1e300, r = -1e300, tp = 1e300, b = -1e300;
+    for (const plt::Point& v : s.vertices) {
+      const double vx = g_Ram.PrevedXNaOknoD(v.x), vy = g_Ram.PrevedYNaOknoD(v.y);
+      l = std::fmin(l, vx);
+      r = std::fmax(r, vx);
+      tp = std::fmin(tp, vy);
+      b = std::fmax(b, vy);
+      body.push_back(plt::Point{g_Ram.PrevedXNaOkno(v.x), g_Ram.PrevedYNaOkno(v.y)});
+    }
+    if (MimoBox(o, l, tp, r, b)) continue;
+    if (s.fill_colour != vypln) {
+      vypln = s.fill_colour;
+      t.SetBrush(plt::BrushSpec{false, vypln});
+    }
+    if (!pero_nastaveno || s.pen_colour != pero) {
+      pero = s.pen_colour;
+      t.SetPen(plt::PenSpec{plt::PEN_SOLID, 1, pero});
+      pero_nastaveno = true;
+    }
+    t.Polygon(body.data(), body.size());
+  }
+}
+
+void CKresli::KresliList(plt::RenderTarget& t, bool erase) {
+  plt::Rect oblast;
+  const bool ma_oblast = t.VisibleArea(oblast);
+  const plt::Rect* area = ma_oblast ? &oblast : nullptr;
+  if (erase && ma_oblast) t.FillRect(oblast, BILA);
+  PaintLines(t, area);
+  PaintEllipses(t, area);
+  PaintTexts(t, area);
+  PaintShapes(t, area);
+}
+
+namespace {
+// A highlight drawn over the sheet: first the line's own place is whitened, as the old opaque
+// background did under the gaps of a styled pen, then the styled line.
+void KresliZvyrazneni(plt::RenderTarget& t, const C_Line& l, const plt::PenSpec& pen) {
+  const int ax = g_Ram.PrevedXNaOkno(l.x1), ay = g_Ram.PrevedYNaOkno(l.y1);
+  const int bx = g_Ram.PrevedXNaOkno(l.x2), by = g_Ram.PrevedYNaOkno(l.y2);
+  t.SetPen(plt::PenSpec{plt::PEN_SOLID, pen.width, BILA});
+  t.Line(ax, ay, bx, by);
+  t.SetPen(pen);
+  t.Line(ax, ay, bx, by);
+}
+}  // namespace
+
+void CKresli::KresliPrechodne(plt::RenderTarget& t) {
+  plt::Rect oblast;
+  const plt::Rect* area = t.VisibleArea(oblast) ? &oblast : nullptr;
+  const C_Line* v_dialogu = l_dialog ? l_dialog->line : nullptr;
+  // the element being edited and the element under the pointer
+  for (const SL_Line* u = l_head; u; u = u->next) {
+    const C_Line& l = *u->line;
+    if (l.state == 3 || (&l == v_dialogu && l.state != 0))
+      KresliZvyrazneni(t, l, plt::PenSpec{plt::PEN_DASHDOT, l.width, CERVENA});
+    else if (l.state == 2)
+      KresliZvyrazneni(t, l, plt::PenSpec{plt::PEN_DOT, l.width, 0});
+  }
+  if (v_dialogu && v_dialogu->state == 0)
+    KresliZvyrazneni(t, *v_dialogu,
+                     plt::PenSpec{plt::PEN_DASHDOT, v_dialogu->width, CERVENA});
+  // the playback overlay
+  bool pero_nastaveno = false;
+  plt::PenSpec pero;
+  for (const SL_Line* u = lm_head; u; u = u->next) {
+    const C_Line& l = *u->line;
+    const plt::PenSpec p{l.style, l.width, l.colour};
+    if (!pero_nastaveno || !(p == pero)) {
+      pero = p;
+      t.SetPen(pero);
+      pero_nastaveno = true;
+    }
+    PaintLine(t, l, area);
+  }
+  // the zoom rubber band of this view
+  if (view && g_ZoomObdelnik.okno == view) g_ZoomObdelnik.Kresli(t);
+}
+
+void CKresli::Paint(plt::RenderTarget& t) {
+  KresliList(t, true);
+  KresliPrechodne(t);
+}
+
+void CKresli::kresli_na_DC(plt::RenderTarget& t, bool erase) {
+  KresliList(t, erase);
+  // the element in its dialog, drawn as edited into this target
+  if (l_dialog) {
+    const C_Line& l = *l_dialog->line;
+    KresliZvyrazneni(t, l, plt::PenSpec{plt::PEN_DASHDOT, l.width, CERVENA});
+  }
+}
+
+std::uint64_t CKresli::VratKlicListu() const {
+  // generation, transform and client size folded together
+  std::uint64_t h = 1469598103934665603ULL;
+  auto mix = [&h](std::uint64_t v) {
+    h ^= v;
+    h *= 1099511628211ULL;
+  };
+  mix(generace);
+  mix(static_cast<std::uint32_t>(g_Ram.x0));
+  mix(static_cast<std::uint32_t>(g_Ram.y0));
+  std::uint64_t m;
+  static_assert(sizeof(m) == sizeof(g_Ram.meritko));
+  __builtin_memcpy(&m, &g_Ram.meritko, sizeof m);
+  mix(m);
+  mix(static_cast<std::uint32_t>(g_Ram.client.Width()));
+  mix(static_cast<std::uint32_t>(g_Ram.client.Height()));
+  return h;
+}
+
+void CKresli::PrekresliPrvek(S_Trasa* owner) {
+  (void)owner;
+  // The marks of the route table are part of the cached sheet.
+  ++generace;
+  if (view) view->RequestRepaint(false);
+}
+
+void CKresli::Kresli(bool erase) {
+  if (!view) return;
+  if (metafile) {
+    KresliDoMetafilu();
+    metafile = false;
+  }
+  ++generace;
+  view->RequestRepaint(erase);
+}
+
+void CKresli::KresliDoMetafilu() {
+  metafile_vysledek = -1;
+  int xmin, ymin, xmax, ymax;
+  // An empty sheet has no frame: nothing is written.
+  if (!MaxMin(xmin, ymin, xmax, ymax)) return;
+  const double m_puv = g_Ram.meritko;
+  const int x0_puv = g_Ram.x0, y0_puv = g_Ram.y0;
+  const int x1_puv = g_Ram.x1, y1_puv = g_Ram.y1;
+  const long long W = static_cast<long long>(xmax) - xmin;
+  const long long H = static_cast<long long>(ymax) - ymin;
+  if (metafile_jmeno.empty()) {
+    // No metafile clipboard here: a bitmap of the whole sheet, at most 4096 pixels a side.
+    const double s = std::fmax(1.0, std::fmax(W / 4096.0, H / 4096.0));
+    const int w = static_cast<int>(W / s) + 1, h = static_cast<int>(H / s) + 1;
+    g_Ram.meritko = s;
+    g_Ram.x0 = xmin;
+    g_Ram.y0 = ymin;
+    const bool ok = view->PutPictureOnClipboard(w, h, [this](plt::RenderTarget& t) {
+      kresli_na_DC(t, true);
+    });
+    metafile_vysledek = ok ? 0 : -1;
+  } else {
+    int hs = 0, vs = 0, hr = 0, vr = 0;
+    view->ScreenMetrics(hs, vs, hr, vr);
+    if (hr <= 0 || vr <= 0 || hs <= 0 || vs <= 0) {
+      // a reference screen of 96 pixels to the inch
+      hs = 508;
+      hr = 1920;
+      vs = 286;
+      vr = 1080;
+    }
+    auto sat = [](long long v) {
+      return static_cast<int>(v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : v));
+    };
+    const plt::Rect frame{0, 0, sat((hs * 100LL / hr + 1) * W), sat((vs * 100LL / vr + 1) * H)};
+    g_Ram.meritko = 1.0;
+    g_Ram.x0 = xmin;
+    g_Ram.y0 = ymin;
+    plt::EmfTarget emf;
+    if (emf.Begin(metafile_jmeno, frame, "Pelto")) {
+      emf.Comment("Pelto");
+      kresli_na_DC(emf, false);
+      metafile_vysledek = emf.End() ? 0 : -1;
+    }
+  }
+  g_Ram.meritko = m_puv;
+  g_Ram.x0 = x0_puv;
+  g_Ram.y0 = y0_puv;
+  g_Ram.x1 = x1_puv;
+  g_Ram.y1 = y1_puv;
+}
