@@ -8,6 +8,7 @@
 // names and its attribute list. Pair partners and linked profiles are plain, non-owning pointers.
 
 #include <array>
+#include <iosfwd>
 #include <cfloat>
 #include <cstdint>
 #include <memory>
@@ -477,7 +478,33 @@ public:
   // --- flows and water levels
 
   // --- XML project files and the save prompt
+  // Sets `verze`, the version text of the project file's version comment.
   bool precti_verzi();
+  // Writes the whole project, or with jen_rozsah the stretch rozsah_od..rozsah_do, in the XML
+  // project format: 0 written, 1 refused because a write is running, 2 the stream or the file
+  // failed. The file variant writes a temporary file beside `soubor` and renames it over the
+  // file only when everything was written. Only a whole-project write clears `zmeneno`.
+  int ZapisSe_XML(std::ostream& ar, bool jen_rozsah);
+  int ZapisSe_XML(const std::string& soubor, bool jen_rozsah);
+  // The file's bytes (code page 1250) into `obsah`; 0 or 1 as above.
+  int SestavXML(std::string& obsah, bool jen_rozsah);
+  // `text` escaped for the project file, in code page 1250; kept in opraveny_text.
+  const char* OpravZnaky(const char* text);
+  // Reads a project (jen_nastaveni false) or only its profiles, settings and results (a
+  // template applied): 0 read; the check's 1, 2, 3 or 10 with nothing changed; 4 the reading
+  // failed part way and everything was put back as it was.
+  int PrectiSe_MS_XML(const std::string& soubor, bool jen_nastaveni);
+  // Checks the file against its document type: 0 valid, 1 an error, 10 an error on line 3 or a
+  // document type that cannot be loaded, 2 the parser could not be created. Shows every error.
+  int SpustParser(const std::string& soubor);
+  void Nastav_ID();
+  int asocoiuj_profily();
+  int asocoiuj_vykopy();
+  // Settles the project in hand before it is replaced or closed: 0 modified and unnamed (the
+  // caller offers Save As), 1 go on, 10 cancelled (also when the save the user asked for failed).
+  int UlozitZmeny(int = 0);
+  // Deletes the lock file of `cesta` (the path followed by "^^^") unless opened read-only.
+  void smaz_log(const std::string& cesta);
 
   // --- older text projects
 

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "files/xml_text.h"
+#include "maly_projekt.h"
+#include "prostredi.h"
+
+namespace testfiles {
+namespace {
+
+std::string Ocekavano(const std::string& jmeno, const std::string& data) {
+  return Nahrad(CtiSoubor(Prostredi("PELTO_FIXTURES") + "files/" + jmeno), "@DATA@", data);
+}
+
+using ZapisXml = ProjektTest;
+
+TEST_F(ZapisXml, KazdyDruhPrvkuDavaOcekavaneBajty) {
+  PostavMalyProjekt(*trasa_);
+  const std::string zapsano = Zapsano();
+  const std::string ocekavano = Ocekavano("vsechny_prvky.sxml", data_);
+  if (zapsano != ocekavano) ZapisSoubor(slozka_ + "vsechny_prvky.sxml", zapsano);
+  EXPECT_EQ(zapsano, ocekavano) << "written to " << slozka_ << "vsechny_prvky.sxml";
+  // The writer names the unnamed crossing and branch piece in the model too, but not the material.
+  EXPECT_EQ(*Prvni(TYP_INVESTICE, 1)->investice->popis, "???");
+  EXPECT_EQ(*Prvni(TYP_VLOZKA)->vlozka->popis, "???");
+  EXPECT_EQ(Prvni(TYP_MATERIAL, 1)->material->popis.value_or(""), "");
+}
+
+TEST_F(ZapisXml, ZapisCteniZapisDavaStejneBajty) {
+  PostavMalyProjekt(*trasa_);
+  const std::string cesta = slozka_ + "a.sxml";
+  ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+  const std::string prvni = CtiSoubor(cesta);
+
+  trasa_ = std::make_unique<C_Trasa>();
+  trasa_->verze = "2, 1, 0, 7";
+  g_ProfilyVykopu.SmazVse();
+  g_ProfilyPotrubi.SmazVse();
+  *vykres_ = CVykres();
+  ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0);
+  EXPECT_EQ(Zapsano(), prvni);
+  EXPECT_TRUE(prompts_.shown().empty());
+}
+
+TEST_F(ZapisXml, CeskeLocaleNemeniBajty) {
+  PostavMalyProjekt(*trasa_);
+  const std::string v_c = Zapsano();
+  const char* stare = std::setlocale(LC_ALL, nullptr);
+  const std::string puvodni = stare ? stare : "C";
+  if (!std::setlocale(LC_ALL, "cs_CZ.UTF-8")) GTEST_SKIP() << "cs_CZ.UTF-8 is not installed";
+  const std::string v_cs = Zapsano();
+  std::setlocale(LC_ALL, puvodni.c_str());
+  EXPECT_EQ(v_cs, v_c);
+}
+
+TEST_F(ZapisXml, XmllintUznaZapsanySouborPlatnym) {
+  if (std::system("xmllint --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
+  PostavMalyProjekt(*trasa_);
+  const std::string cesta = slozka_ + "platny.sxml";
+  ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+  const std::string prikaz = "xmllint --noout --valid '" + cesta + "' 2>'" + slozka_ + "xmllint.txt'";
+  EXPECT_EQ(std::system(prikaz.c_str()), 0) << CtiSoubor(slozka_ + "xmllint.txt");
+}
+
+TEST_F(ZapisXml, PrazdnaTrasa) {
+  const std::string z = Zapsano();
+  EXPECT_NE(z.find("<topology>\r\n <navigation>"), std::string::npos);
+  EXPECT_NE(z.find(" <in_q>0.00</in_q>\r\n</topology>\r\n<design_settings>\r\n"), std::string::npos);
+  EXPECT_EQ(z.find("<profiles>"), std::string::npos);
+  EXPECT_EQ(z.find("<import_result>"), std::string::npos);
+  EXPECT_EQ(z.substr(z.size() - 8), "</sewer>");
+  const std::string prolog = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<?xml-stylesheet href=\"" + data_ +
+                             "sewer.css\" type=\"text/css\"?>\r\n<!DOCTYPE sewer SYSTEM \"" + data_ +
+                             "sewer.dtd\">\r\n<!--version: 2, 1, 0, 7-->\n<sewer>\r\n<topology>\r\n";
+  EXPECT_EQ(z.substr(0, prolog.size()), prolog);
+}
+
+TEST_F(ZapisXml, BezVerzeNeniKomentar) {
+  trasa_->verze.clear();
+  EXPECT_EQ(Zapsano().find("<!--"), std::string::npos);
+}
+
+// Stretch 10..20: points inside (also exactly at the ends), pairs only when both ends are in,
+// strips and materials from the start with the first one beyond the end cut to the end.
+TEST_F(ZapisXml, RozsahPisePouzeUsek) {
+  C_Trasa& t = *trasa_;
+  t.PridejTerenNiveletu(5.0, 250.0, -1000, -1000, -1000, -1000, false);
+  t.PridejTerenNiveletu(10.0, 250.0, -1000, -1000, -1000, -1000, false);
+  t.PridejTerenNiveletu(20.0, 250.0, -1000, -1000, -1000, -1000, false);
+  t.PridejTerenNiveletu(20.01, 250.0, -1000, -1000, -1000, -1000, false);
+  t.PridejChranicku(12.0, 18.0, 300, 0.0, "uvnitr");
+  t.PridejChranicku(15.0, 25.0, 300, 0.0, "ven");
+  t.PridejMaterial(0.0, 1, 300.0, "A", 0.001f, -1.0f);
+  t.PridejMaterial(10.5, 1, 300.0, "B", 0.001f, -1.0f);
+  t.PridejMaterial(20.0, 1, 300.0, "C", 0.001f, -1.0f);
+  t.PridejMaterial(22.0, 1, 300.0, "D", 0.001f, -1.0f);
+  t.simulace.PridejData({5.0, 1, 1, 1, 1, 1, -1001.0});
+  t.simulace.PridejData({15.0, 1, 1, 1, 1, 1, -1001.0});
+  t.rozsah_od = 10.0;
+  t.rozsah_do = 20.0;
+  t.zmeneno = 1;
+  const std::string z = Zapsano(true);
+  EXPECT_EQ(t.zmeneno, 1) << "a stretch saved elsewhere is no save of the project";
+  EXPECT_EQ(z.find("<stationing>5.00</stationing>"), std::string::npos);
+  EXPECT_NE(z.find("<stationing>10.00</stationing>"), std::string::npos);
+  EXPECT_EQ(z.find("<stationing>20.01</stationing>"), std::string::npos);
+  EXPECT_NE(z.find("uvnitr"), std::string::npos);
+  EXPECT_EQ(z.find("ven"), std::string::npos);
+  EXPECT_EQ(z.find("<name>A</name>"), std::string::npos);
+  EXPECT_NE(z.find("<stationing>10.50</stationing>\r\n   <material_typ>"), std::string::npos);
+  EXPECT_NE(z.find("<stationing>20.00</stationing>\r\n   <material_typ>1</material_typ>\r\n   <dn>300.000</dn>\r\n"
+                   "   <roughness>0.001000</roughness>\r\n   <manning>-1.000000</manning>\r\n   <name>C</name>"),
+            std::string::npos);
+  EXPECT_EQ(z.find("<name>D</name>"), std::string::npos);
+  EXPECT_NE(z.find("<import_result>\r\n <import_result_node>\r\n   <stationing>15.00"), std::string::npos);
+  EXPECT_EQ(z.find("<stationing>5.00</stationing>\r\n   <full_flow>"), std::string::npos);
+}
+
+TEST_F(ZapisXml, ZapisZaZapisuJeOdmitnut) {
+  trasa_->zapis_bezi = 1;
+  std::ostringstream s;
+  EXPECT_EQ(trasa_->ZapisSe_XML(s, false), 1);
+  EXPECT_TRUE(s.str().empty());
+  EXPECT_EQ(trasa_->zmeneno, 1);
+  ASSERT_EQ(prompts_.shown().size(), 1u);
+  EXPECT_EQ(prompts_.shown()[0].caption, "Pozor");
+  trasa_->zapis_bezi = 0;
+  EXPECT_EQ(trasa_->ZapisSe_XML(s, false), 0);
+  EXPECT_EQ(trasa_->zapis_bezi, 0);
+  EXPECT_EQ(trasa_->zmeneno, 0);
+}
+
+// A write that cannot finish leaves the old file as it was and no temporary file behind.
+TEST_F(ZapisXml, NepovedenyZapisNechaPuvodniSoubor) {
+  EXPECT_EQ(trasa_->ZapisSe_XML(slozka_ + "neni/a.sxml", false), 2);
+  std::filesystem::create_directories(slozka_ + "slozka.sxml");
+  trasa_->zmeneno = 1;
+  EXPECT_EQ(trasa_->ZapisSe_XML(slozka_ + "slozka.sxml", false), 2);
+  EXPECT_EQ(trasa_->zmeneno, 1);
+  EXPECT_TRUE(std::filesystem::is_directory(slozka_ + "slozka.sxml"));
+  int souboru = 0;
+  for (const auto& e : std::filesystem::directory_iterator(slozka_)) souboru += e.is_regular_file();
+  EXPECT_EQ(souboru, 0);
+  // A good write replaces the file.
+  ZapisSoubor(slozka_ + "b.sxml", "stary obsah");
+  EXPECT_EQ(trasa_->ZapisSe_XML(slozka_ + "b.sxml", false), 0);
+  EXPECT_EQ(CtiSoubor(slozka_ + "b.sxml"), Zapsano());
+}
+
+// Long and unusual texts: every character survives a write and a read.
+TEST_F(ZapisXml, TextyPrezijiZapisACteni) {
+  const std::string ampersandy(255, '&');
+  const std::string azbuka = "Жук № 5 – ‰ €";
+  const std::string entita = "a &lt; b \"c\"";
+  trasa_->PridejKulturu(1.0, ampersandy.c_str());
+  trasa_->PridejKatastr(1.0, azbuka.c_str());
+  trasa_->PridejParcelu(1.0, entita.c_str());
+  trasa_->PridejPovodi(1.0, "tab\tkonec\x01");
+  const std::string cesta = slozka_ + "texty.sxml";
+  ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+  const std::string bajty = CtiSoubor(cesta);
+  EXPECT_NE(bajty.find("&#1046;"), std::string::npos);
+  EXPECT_NE(bajty.find("\x96 \x89 \x80"), std::string::npos) << "characters of code page 1250 stay bytes";
+  trasa_ = std::make_unique<C_Trasa>();
+  ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0);
+  EXPECT_EQ(*Prvni(TYP_KULTURA)->kultura->nazev, ampersandy);
+  EXPECT_EQ(*Prvni(TYP_KATASTR)->katastr->nazev, azbuka);
+  EXPECT_EQ(*Prvni(TYP_PARCELA)->parcela->nazev, entita);
+  EXPECT_EQ(*Prvni(TYP_POVODI)->povodi->nazev, "tab\tkonec");
+}
+
+struct EscapeCase {
+  const char* vstup;
+  const char* vystup;  // code page 1250
+};
+
+TEST(EscapovaniTextu, Tabulka) {
+  const EscapeCase cases[] = {
+      {"a&b<c>d\"e'", "a&amp;b&lt;c&gt;d&quot;e'"},
+      {"&lt;", "&amp;lt;"},
+      {"Šíleně žluťoučký", "\x8A\xED\x6C\x65\xF2\x65 \x9E\x6C\x75\x9D\x6F\x75\xE8\x6B\xFD"},
+      {"Ж", "&#1046;"},
+      {"😀", "&#128512;"},
+      {"\x01x\x1f", " x "},
+      {"a\r\nb", "a&#13;&#10;b"},
+      {"\xC3", "&#65533;"},
+      {"\xE2\x82", "&#65533;&#65533;"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(xmltext::Escapuj(c.vstup), c.vystup) << c.vstup;
+}
+
+TEST(EscapovaniTextu, ZkraceniPocitaZnaky) {
+  EXPECT_EQ(xmltext::Zkrat("ěščř", 2), "ěš");
+  EXPECT_EQ(xmltext::Zkrat("ab", 5), "ab");
+  EXPECT_EQ(xmltext::Orez("  \r\n a b \t"), "a b");
+}
+
+}  // namespace
+}  // namespace testfiles
