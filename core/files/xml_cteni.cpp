@@ -2,6 +2,8 @@
 // through the adders, or (for a template) takes only the profiles, settings and results.
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/SAX2.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
@@ -21,6 +23,7 @@
 #include "files/xml_text.h"
 #include "model/trasa.h"
 #include "model/vykres.h"
+#include "platform/encoding.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
@@ -173,13 +176,13 @@ void ZachytChybu(void* data, xmlErrorPtr e) {
   k->prvni.popis = m;
 }
 
-xmlExternalEntityLoader g_puvodni_nacitac = nullptr;
-
 // A document type named "sewer.dtd" (in any folder, any case) is the installed one, so that a
-// project written on another computer opens here.
-xmlParserInputPtr NactiEntitu(const char* url, const char* id, xmlParserCtxtPtr ctxt) {
-  if (url) {
-    std::string_view u(url);
+// project written on another computer opens here. The identifier is taken as the file gives it:
+// a Windows path is no URI that could be resolved first.
+xmlParserInputPtr NajdiEntitu(void* data, const xmlChar* verejny, const xmlChar* systemovy) {
+  auto* ctxt = static_cast<xmlParserCtxtPtr>(data);
+  if (systemovy) {
+    std::string_view u(reinterpret_cast<const char*>(systemovy));
     const size_t lomitko = u.find_last_of("/\\");
     std::string_view jmeno = lomitko == std::string_view::npos ? u : u.substr(lomitko + 1);
     if (jmeno.size() == 9 && strncasecmp(jmeno.data(), "sewer.dtd", 9) == 0) {
@@ -188,7 +191,7 @@ xmlParserInputPtr NactiEntitu(const char* url, const char* id, xmlParserCtxtPtr 
       return xmlNewInputFromFile(ctxt, dtd.c_str());
     }
   }
-  return g_puvodni_nacitac ? g_puvodni_nacitac(url, id, ctxt) : nullptr;
+  return xmlSAX2ResolveEntity(data, verejny, systemovy);
 }
 
 struct DocGuard {
@@ -214,12 +217,10 @@ int Zkontroluj(const std::string& soubor, xmlDocPtr* doc) {
   }
   Kontrola k;
   xmlSetStructuredErrorFunc(&k, ZachytChybu);
-  g_puvodni_nacitac = xmlGetExternalEntityLoader();
-  xmlSetExternalEntityLoader(NactiEntitu);
+  ctxt->sax->resolveEntity = NajdiEntitu;
   xmlDocPtr d = xmlCtxtReadFile(ctxt, soubor.c_str(), nullptr,
                                 XML_PARSE_DTDLOAD | XML_PARSE_DTDVALID | XML_PARSE_NONET | XML_PARSE_BIG_LINES |
                                     XML_PARSE_NOBLANKS);
-  xmlSetExternalEntityLoader(g_puvodni_nacitac);
   xmlSetStructuredErrorFunc(nullptr, nullptr);
   const bool dobre_utvoreny = ctxt->wellFormed != 0;
   xmlFreeParserCtxt(ctxt);

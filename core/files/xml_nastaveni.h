@@ -14,15 +14,17 @@
 
 namespace xmlnast {
 
+// A table row: on, labelt, label_height, description_height, start and, for the rows that have
+// an upper edge, end.
 template <class V, class R>
-void Radek(V& v, const char* jmeno, R& r, bool zapnuto, bool text, bool popis, bool konec) {
+void Radek(V& v, const char* jmeno, R& r) {
   v.Skupina(jmeno);
-  if (zapnuto) v.Cele("on", r.zapnuto);
-  if (text) v.Text("labelt", r.text, 127);
+  v.Cele("on", r.zapnuto);
+  v.Text("labelt", r.text, 127);
   v.Cele("label_height", r.vyska);
-  if (popis) v.Cele("description_height", r.vyska_popisu);
+  v.Cele("description_height", r.vyska_popisu);
   v.Cele("start", r.start);
-  if (konec) v.Cele("end", r.konec);
+  if constexpr (requires { r.konec; }) v.Cele("end", r.konec);
   v.KonecSkupiny(jmeno);
 }
 
@@ -55,12 +57,12 @@ void ProjdiNastaveni(CVykres& n, V& v) {
 
   v.Text("font", n.font, 127);
 
-  Radek(v, "cadaster", n.uzemi, true, true, true, true);
-  Radek(v, "agriculture", n.povrch_uzemi, true, true, true, true);
-  Radek(v, "parcel", n.parcely, true, true, true, true);
-  Radek(v, "catchment", n.povodi_radek, true, true, true, true);
-  Radek(v, "mnhldistance", n.vzdalenost_sachet, true, true, true, true);
-  Radek(v, "mnhldiametersch", n.nazvy_sachet, true, true, true, false);
+  Radek(v, "cadaster", n.uzemi);
+  Radek(v, "agriculture", n.povrch_uzemi);
+  Radek(v, "parcel", n.parcely);
+  Radek(v, "catchment", n.povodi_radek);
+  Radek(v, "mnhldistance", n.vzdalenost_sachet);
+  Radek(v, "mnhldiametersch", n.nazvy_sachet);
 
   v.Skupina("mnhlorientation");
   v.Cele("on", n.orientace_sachet.zapnuto);
@@ -69,7 +71,7 @@ void ProjdiNastaveni(CVykres& n, V& v) {
   v.Cele("start", n.orientace_sachet.start);
   v.KonecSkupiny("mnhlorientation");
 
-  Radek(v, "title", n.nadpis, true, true, true, false);
+  Radek(v, "title", n.nadpis);
 
   v.Skupina("measure");
   v.Cele("on", n.meritko.zapnuto);
@@ -80,10 +82,10 @@ void ProjdiNastaveni(CVykres& n, V& v) {
   v.Cele("start", n.meritko.start);
   v.KonecSkupiny("measure");
 
-  Radek(v, "desg_elev_modif_terr", n.kota_upr_terenu, true, true, true, true);
-  Radek(v, "depth_excavation", n.hloubka_vykopu, true, true, true, true);
-  Radek(v, "desg_pipe_top_level", n.kota_dna_potrubi, true, true, true, true);
-  Radek(v, "desg_elev_nature_terr", n.kota_terenu, true, true, true, true);
+  Radek(v, "desg_elev_modif_terr", n.kota_upr_terenu);
+  Radek(v, "depth_excavation", n.hloubka_vykopu);
+  Radek(v, "desg_pipe_top_level", n.kota_dna_potrubi);
+  Radek(v, "desg_elev_nature_terr", n.kota_terenu);
 
   v.Skupina("reference_plane");
   v.Text("labelt", n.srovnavaci_rovina.text, 127);
@@ -97,10 +99,10 @@ void ProjdiNastaveni(CVykres& n, V& v) {
   v.Cele("description_height", n.staniceni_radek.vyska_popisu);
   v.KonecSkupiny("desg_stationing");
 
-  Radek(v, "slope_lenght", n.sklon_delka, true, true, true, true);
-  Radek(v, "dn_mater_lenght", n.dn_material_delka, true, true, true, true);
-  Radek(v, "full_flowvelocity", n.kapacita_rychlost, true, true, true, true);
-  Radek(v, "desg_flowvelocity", n.navr_prutok_rychlost, true, true, true, true);
+  Radek(v, "slope_lenght", n.sklon_delka);
+  Radek(v, "dn_mater_lenght", n.dn_material_delka);
+  Radek(v, "full_flowvelocity", n.kapacita_rychlost);
+  Radek(v, "desg_flowvelocity", n.navr_prutok_rychlost);
 
   v.Cele("displ_elevations", n.vyskove_koty);
   v.Realne("displ_elevations_min_length", n.min_vzdalenost_m);

@@ -27,9 +27,9 @@ inline void PostavMalyProjekt(C_Trasa& t) {
   t.RozsirDataSachty(s, 0.6, 0.4, 251.2, 247.5);
   s->PridejPripojku("P1", 249.0, 150.7, 0.5, 90.0);
   s->PridejPripojku(nullptr, 249.2, 200.0, 0.0, 45.0);
-  // A manhole whose lower level equals its pipe level: no lower_level.
+  // A manhole without a lower level of its own.
   C_Sach* s2 = t.PridejSachtu(30.0, 252.0, -1000.0, 247.5, -1000.0, -1000.0, nullptr, -1000.0, 0, false);
-  t.RozsirDataSachty(s2, 0.5, 0.5, -1000.0, 247.5);
+  t.RozsirDataSachty(s2, 0.5, 0.5, -1000.0, -1000.0);
   // Crossings: a circular one and an unnamed one with two dimensions.
   t.PridejInvestici(15.0, 0, 300.0, 249.0, "plyn STL", 0.0);
   t.PridejInvestici(17.0, 0, 800.0, 248.0, nullptr, 1200.0);

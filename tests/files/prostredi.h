@@ -14,6 +14,7 @@
 
 #include "model/trasa.h"
 #include "model/vykres.h"
+#include "platform/encoding.h"
 #include "platform/prompt.h"
 
 namespace testfiles {
@@ -78,10 +79,12 @@ class ProjektTest : public ::testing::Test {
   std::string Soubor(const std::string& jmeno, const std::string& telo,
                      const std::string& doctype = "sewer.dtd") {
     const std::string cesta = slozka_ + jmeno;
+    std::string bajty;
+    plt::Utf8ToCp1250Replacing(telo, bajty);
     ZapisSoubor(cesta, "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n"
                        "<?xml-stylesheet href=\"sewer.css\" type=\"text/css\"?>\r\n"
                        "<!DOCTYPE sewer SYSTEM \"" + doctype + "\">\r\n"
-                       "<sewer>\r\n" + telo + "</sewer>");
+                       "<sewer>\r\n" + bajty + "</sewer>");
     return cesta;
   }
 

@@ -41,7 +41,7 @@ TEST_F(ZapisXml, ZapisCteniZapisDavaStejneBajty) {
   trasa_->verze = "2, 1, 0, 7";
   g_ProfilyVykopu.SmazVse();
   g_ProfilyPotrubi.SmazVse();
-  *vykres_ = CVykres();
+  vykres_->SetDefault();
   ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0);
   EXPECT_EQ(Zapsano(), prvni);
   EXPECT_TRUE(prompts_.shown().empty());
@@ -61,6 +61,8 @@ TEST_F(ZapisXml, CeskeLocaleNemeniBajty) {
 TEST_F(ZapisXml, XmllintUznaZapsanySouborPlatnym) {
   if (std::system("xmllint --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
   PostavMalyProjekt(*trasa_);
+  // Only "id" is declared; other user attributes are accepted by the program, not by xmllint.
+  SmazAtributy(trasa_->hlava->data->atributy, trasa_->hlava->data->atributy_konec);
   const std::string cesta = slozka_ + "platny.sxml";
   ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
   const std::string prikaz = "xmllint --noout --valid '" + cesta + "' 2>'" + slozka_ + "xmllint.txt'";
@@ -183,7 +185,7 @@ TEST(EscapovaniTextu, Tabulka) {
   const EscapeCase cases[] = {
       {"a&b<c>d\"e'", "a&amp;b&lt;c&gt;d&quot;e'"},
       {"&lt;", "&amp;lt;"},
-      {"Šíleně žluťoučký", "\x8A\xED\x6C\x65\xF2\x65 \x9E\x6C\x75\x9D\x6F\x75\xE8\x6B\xFD"},
+      {"Šíleně žluťoučký", "\x8A\xEDlen\xEC \x9Elu\x9Dou\xE8k\xFD"},
       {"Ж", "&#1046;"},
       {"😀", "&#128512;"},
       {"\x01x\x1f", " x "},
