@@ -23,6 +23,7 @@ void SmazAtributy(SL_Atribut*& hlava, SL_Atribut*& konec) {
 S_Trasa::~S_Trasa() { SmazAtributy(atributy, atributy_konec); }
 
 C_Trasa::C_Trasa() {
+  precti_verzi();
   undo_pole.resize(static_cast<size_t>(undo_kapacita));
   NastavVychoziHodnotyDialogu();
   pTrasa = this;
@@ -30,7 +31,8 @@ C_Trasa::C_Trasa() {
 
 C_Trasa::~C_Trasa() {
   SmazVse();
-  // The undo history, the import arrays and the polygon copy go with their members.
+  ZrusHistoriUndoRedo();
+  // The import arrays and the polygon copy go with their members.
   if (pTrasa == this) pTrasa = nullptr;
 }
 
@@ -153,6 +155,7 @@ bool C_Trasa::VyjmiZListu(S_Trasa* prvek) {
   if (prvni_svislice == uzel) prvni_svislice = nullptr;
   delete uzel;
   ++zmeny_seznamu;
+  InterpolujCelyList();
   return true;
 }
 
@@ -167,6 +170,7 @@ void C_Trasa::SmazAkt() {
     if (u->data->aktivni) VyjmiZListu(u->data);
     u = dalsi;
   }
+  InterpolujCelyList();
 }
 
 void C_Trasa::SmazVse() {
@@ -189,6 +193,7 @@ void C_Trasa::SmazVse() {
 void C_Trasa::ZnicVsechnyObjekty() {
   SmazVse();
   posledni_chyba.clear();
+  ZrusHistoriUndoRedo();
   body_tahu.clear();
   pocet_bodu_tahu = 0;
   import_body.clear();

@@ -300,3 +300,32 @@ TEST(Trasa, SeveralRoutesInOneProcess) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Trasa, RemovalReinterpolatesTheLevels) {
+  C_Trasa t;
+  auto bod = [&](double s, double teren) {
+    S_Trasa* p = test_trasa::Zarad(t, s, TYP_TEREN);
+    p->teren = teren;
+    p->teren_zadan = teren > MEZ_NEZADANE_KOTY ? '*' : ' ';
+    return p;
+  };
+  bod(0.0, 100.0);
+  S_Trasa* b = bod(10.0, NEZADANA_KOTA);
+  S_Trasa* d = bod(15.0, 300.0);
+  S_Trasa* e = bod(17.0, 300.0);
+  bod(20.0, 200.0);
+  EXPECT_TRUE(t.VyjmiZListu(d));
+  EXPECT_DOUBLE_EQ(b->teren, 100.0 + 10.0 * 200.0 / 17.0);  // between 0 (100) and 17 (300)
+  e->aktivni = 1;
+  t.SmazAkt();
+  EXPECT_DOUBLE_EQ(b->teren, 150.0);
+}
+
+TEST(Trasa, VersionIsReadAtConstruction) {
+  C_Trasa t;
+  EXPECT_FALSE(t.verze.empty());
+}
+
+}  // namespace
