@@ -640,8 +640,9 @@ void C_Trasa::Nastav_ID() {
       break;
     }
   }
+  // A mark's ID is that of the object it is attached to: a free mark stays free.
   for (DL_Trasa* u = hlava; u; u = u->next) {
-    if (u->data->id == -1) u->data->id = ++posledni_id;
+    if (u->data->id == -1 && u->data->typ != TYP_VKOTA) u->data->id = ++posledni_id;
   }
 }
 

@@ -315,7 +315,10 @@ int C_Trasa::SestavXML(std::string& out, bool jen_rozsah) {
         z.R2("   ", "upper_margin", s.horni_okraj);
         z.R2("   ", "lower_margin", s.dolni_okraj);
         z.Int("   ", "atyp", s.atyp);
-        if (std::fabs(s.dolni_kota - p.kota_dolni) > 0.001) z.R2("   ", "lower_level", s.dolni_kota);
+        // A lower level that is not given is what the reader takes for a missing one.
+        if (s.dolni_kota > MEZ_NEZADANE_KOTY && std::fabs(s.dolni_kota - p.kota_dolni) > 0.001) {
+          z.R2("   ", "lower_level", s.dolni_kota);
+        }
         ZapisSouradnice(z, p);
         if (p.skryt_vysledek) z.Int("   ", "hide_result", static_cast<unsigned char>(p.skryt_vysledek));
         for (const SL_Prip* n = s.pripojky; n; n = n->next) {

@@ -51,6 +51,9 @@ class FileChooser {
 // The chooser in force; without one every dialog is cancelled.
 FileChooser* GetFileChooser();
 void SetFileChooser(FileChooser* chooser);  // not owned; nullptr removes it
+// Makes a wxFileDialog the chooser (the program calls it once its application object exists;
+// defined in the wx library).
+void InstallWxFileChooser();
 
 // A filter text in the old form ("Projekt (*.sxml)|*.sxml|Vše (*.*)|*.*||") as the chooser takes
 // it: the closing empty pairs dropped, "*.*" as "*", and each "*.ext" pattern also in capitals,

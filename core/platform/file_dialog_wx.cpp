@@ -1,4 +1,4 @@
-// The program's file chooser: a wxFileDialog. Installed when the library loads.
+// The program's file chooser: a wxFileDialog.
 #include <wx/filedlg.h>
 
 #include "platform/file_dialog.h"
@@ -33,13 +33,9 @@ class WxFileChooser : public plt::FileChooser {
   }
 };
 
-WxFileChooser g_chooser;
-
-struct Registrace {
-  Registrace() { plt::SetFileChooser(&g_chooser); }
-  ~Registrace() {
-    if (plt::GetFileChooser() == &g_chooser) plt::SetFileChooser(nullptr);
-  }
-} g_registrace;
-
 }  // namespace
+
+void plt::InstallWxFileChooser() {
+  static WxFileChooser chooser;
+  SetFileChooser(&chooser);
+}
