@@ -198,8 +198,4 @@ void C_Trasa::ZnicVsechnyObjekty() {
   pocet_bodu_tahu = 0;
   import_body.clear();
   pocet_import_bodu = 0;
-  // A new project must not inherit the profiles of the previous one: a profile of a known name
-  // would keep the old polygon, and saving would write the old project's profiles too.
-  g_ProfilyVykopu.SmazVse();
-  g_ProfilyPotrubi.SmazVse();
 }

@@ -128,13 +128,13 @@ TEST(SeznamProfilu, GlobalListsExistAndTheProfileLibraryIsLoaded) {
   EXPECT_NE(std::string(C_Profiles::version()).find(", "), std::string::npos);
 }
 
-TEST(SeznamProfilu, NewProjectEmptiesTheLists) {
+TEST(SeznamProfilu, EmptyingTheRouteKeepsTheProfiles) {
+  // A new project from a template keeps the template's profiles while its objects go.
   C_Trasa t;
-  g_ProfilyVykopu.PridejPodleSklonu(1.0, 1.0, 1.0);
   g_ProfilyPotrubi.NajdiProfil("P1", true);
   t.ZnicVsechnyObjekty();
-  EXPECT_EQ(g_ProfilyVykopu.Pocet(), 0);
-  EXPECT_EQ(g_ProfilyPotrubi.Pocet(), 0);
+  EXPECT_EQ(g_ProfilyPotrubi.Pocet(), 1);
+  g_ProfilyPotrubi.SmazVse();
 }
 
 std::vector<double> Staniceni(C_SeznamBoduSoubehu& s) {
