@@ -6,7 +6,7 @@
 #include <new>
 
 #include "model/trasa.h"
-#include "drawing/kresli_vykres.h"
+#include "model/vykres.h"
 
 CKresli* CKresli::pKresli = nullptr;
 int g_TypSystemu = 2;

@@ -7,7 +7,7 @@
 #include "DorvexLang/dorvexlang.h"
 #include "drawing/kresli.h"
 #include "model/trasa.h"
-#include "drawing/kresli_vykres.h"
+#include "model/vykres.h"
 #include "platform/emf_target.h"
 
 namespace {

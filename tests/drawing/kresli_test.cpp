@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/kresli_vykres.h"
+#include "model/vykres.h"
 #include "fake_view.h"
 #include "model/trasa.h"
 

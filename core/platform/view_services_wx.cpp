@@ -1,0 +1,125 @@
+// The wx side of the view: sheet cache, clipboard picture and view services over a window.
+
+#include "platform/view_services_wx.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dcmemory.h>
+#include <wx/display.h>
+#include <wx/gdicmn.h>
+#include <wx/menu.h>
+
+#include "platform/wx_target.h"
+
+namespace plt {
+
+wxBitmap PaintToBitmap(int width, int height, const std::function<void(RenderTarget&)>& paint) {
+  wxBitmap bmp(std::max(width, 1), std::max(height, 1), 24);
+  {
+    wxMemoryDC dc(bmp);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    WxTarget t(dc);
+    paint(t);
+  }
+  return bmp;
+}
+
+bool PutBitmapOnClipboard(int width, int height, const std::function<void(RenderTarget&)>& paint) {
+  if (width < 1 || height < 1) return false;
+  wxBitmap bmp = PaintToBitmap(width, height, paint);
+  if (!wxTheClipboard->Open()) return false;
+  wxTheClipboard->Clear();
+  const bool ok = wxTheClipboard->SetData(new wxBitmapDataObject(bmp));
+  wxTheClipboard->Close();
+  return ok;
+}
+
+void SheetCache::Paint(wxDC& dc, const wxSize& size, std::uint64_t key,
+                       const std::function<void(RenderTarget&)>& sheet,
+                       const std::function<void(RenderTarget&)>& transient) {
+  const wxSize s(std::max(size.x, 1), std::max(size.y, 1));
+  if (!valid_ || key != key_ || !bitmap_.IsOk() || bitmap_.GetSize() != s) {
+    if (!bitmap_.IsOk() || bitmap_.GetSize() != s) bitmap_ = wxBitmap(s.x, s.y, 24);
+    wxMemoryDC mdc(bitmap_);
+    mdc.SetBackground(*wxWHITE_BRUSH);
+    mdc.Clear();
+    {
+      WxTarget t(mdc);
+      sheet(t);
+    }
+    mdc.SelectObject(wxNullBitmap);
+    key_ = key;
+    valid_ = true;
+    ++rebuilds_;
+  }
+  dc.DrawBitmap(bitmap_, 0, 0, false);
+  WxTarget t(dc);
+  transient(t);
+}
+
+Rect WxViewServices::ClientRect() {
+  const wxSize s = window_->GetClientSize();
+  return Rect{0, 0, s.x, s.y};
+}
+
+void WxViewServices::RequestRepaint(bool erase) { window_->Refresh(erase); }
+
+void WxViewServices::SetCursor(int cursor_id) {
+  wxStockCursor c = wxCURSOR_ARROW;
+  switch (cursor_id) {
+    case CURSOR_INFO: c = wxCURSOR_QUESTION_ARROW; break;
+    case CURSOR_EDIT: c = wxCURSOR_HAND; break;
+    case CURSOR_ZOOM: c = wxCURSOR_MAGNIFIER; break;
+    case CURSOR_NIVELETA: c = wxCURSOR_SIZENS; break;
+    case CURSOR_SOUBEH: c = wxCURSOR_SIZENS; break;
+    case CURSOR_MOVE:
+    case CURSOR_MOVE_KOTA:
+    case CURSOR_MOVE_POPIS: c = wxCURSOR_SIZING; break;
+    case CURSOR_INSERT_KOTA:
+    case CURSOR_INSERT_POPIS: c = wxCURSOR_CROSS; break;
+    case CURSOR_SR_EDIT: c = wxCURSOR_IBEAM; break;
+    case CURSOR_WAIT: c = wxCURSOR_WAIT; break;
+    default: break;
+  }
+  window_->SetCursor(wxCursor(c));
+}
+
+void WxViewServices::CaptureMouse() {
+  if (!window_->HasCapture()) window_->CaptureMouse();
+}
+
+void WxViewServices::ReleaseMouse() {
+  if (window_->HasCapture()) window_->ReleaseMouse();
+}
+
+int WxViewServices::PopupMenu(const std::vector<MenuItem>& items, Point at) {
+  wxMenu menu;
+  for (const MenuItem& i : items) {
+    if (i.id == 0 && i.text.empty()) {
+      menu.AppendSeparator();
+      continue;
+    }
+    wxMenuItem* m = i.checked ? menu.AppendCheckItem(i.id, wxString::FromUTF8(i.text))
+                              : menu.Append(i.id, wxString::FromUTF8(i.text));
+    if (i.checked) m->Check(true);
+    m->Enable(i.enabled);
+  }
+  const int id = window_->GetPopupMenuSelectionFromUser(menu, wxPoint(at.x, at.y));
+  return id == wxID_NONE ? 0 : id;
+}
+
+void WxViewServices::ScreenMetrics(int& width_mm, int& height_mm, int& width_px, int& height_px) {
+  const wxSize mm = wxGetDisplaySizeMM();
+  const wxSize px = wxGetDisplaySize();
+  width_mm = mm.x;
+  height_mm = mm.y;
+  width_px = px.x;
+  height_px = px.y;
+}
+
+bool WxViewServices::PutPictureOnClipboard(int width, int height,
+                                           const std::function<void(RenderTarget&)>& paint) {
+  return PutBitmapOnClipboard(width, height, paint);
+}
+
+}  // namespace plt

@@ -1,0 +1,132 @@
+// The drawing target over a wxDC.
+
+#include "platform/wx_target.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <wx/brush.h>
+#include <wx/dc.h>
+
+namespace plt {
+
+wxColour ToWxColour(Colour c) { return wxColour(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+int EffectivePenStyle(int style, int width) {
+  if (style >= PEN_DASH && style <= PEN_DASHDOTDOT && width > 1) return PEN_SOLID;
+  if (style < PEN_SOLID || style > PEN_NULL) return PEN_SOLID;
+  return style;
+}
+
+WxTarget::WxTarget(wxDC& dc) : dc_(dc) {
+  dc_.SetBackgroundMode(wxTRANSPARENT);
+  dc_.SetBrush(*wxTRANSPARENT_BRUSH);
+}
+
+WxTarget::~WxTarget() {
+  // the pen may point at our dash array
+  dc_.SetPen(wxNullPen);
+  dc_.SetBrush(wxNullBrush);
+  dc_.SetFont(wxNullFont);
+}
+
+void WxTarget::SetPen(const PenSpec& p) {
+  const int style = EffectivePenStyle(p.style, p.width);
+  if (style == PEN_NULL) {
+    dc_.SetPen(*wxTRANSPARENT_PEN);
+    return;
+  }
+  // width 0 is the one-pixel hairline on GTK, as it was
+  wxPen pen(ToWxColour(p.colour), std::max(p.width, 0), wxPENSTYLE_SOLID);
+  if (style != PEN_SOLID) {
+    const DashPattern d = DashesOf(style);
+    for (int i = 0; i < d.count; ++i) dashes_[i] = static_cast<wxDash>(d.lengths[i]);
+    pen.SetStyle(wxPENSTYLE_USER_DASH);
+    pen.SetDashes(d.count, dashes_);
+    pen.SetCap(wxCAP_BUTT);
+  }
+  dc_.SetPen(pen);
+}
+
+void WxTarget::SetBrush(const BrushSpec& b) {
+  if (b.hollow)
+    dc_.SetBrush(*wxTRANSPARENT_BRUSH);
+  else
+    dc_.SetBrush(wxBrush(ToWxColour(b.colour)));
+}
+
+void WxTarget::SetFont(const FontSpec& f) {
+  escapement_ = f.escapement;
+  const std::string face = MapFaceName(f.face);
+  const int h = std::max(f.height, 1);
+  auto key = std::make_pair(face, h);
+  auto it = fonts_.find(key);
+  if (it == fonts_.end()) {
+    // The asked-for width (0.6 of the height) cannot be had from Pango: natural widths.
+    wxFont font(wxFontInfo().FaceName(wxString::FromUTF8(face)).Family(wxFONTFAMILY_SWISS));
+    font.SetPixelSize(wxSize(0, h));
+    it = fonts_.emplace(key, font).first;
+  }
+  dc_.SetFont(it->second);
+}
+
+void WxTarget::SetTextAlign(unsigned flags) { flags_ = flags; }
+
+void WxTarget::SetTextColour(Colour colour) { dc_.SetTextForeground(ToWxColour(colour)); }
+
+void WxTarget::Line(int x1, int y1, int x2, int y2) { dc_.DrawLine(x1, y1, x2, y2); }
+
+void WxTarget::Ellipse(int left, int top, int right, int bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  dc_.DrawEllipse(left, top, right - left, bottom - top);
+}
+
+void WxTarget::Polygon(const Point* points, std::size_t count) {
+  if (count == 0) return;
+  std::vector<wxPoint> p(count);
+  for (std::size_t i = 0; i < count; ++i) p[i] = wxPoint(points[i].x, points[i].y);
+  dc_.DrawPolygon(static_cast<int>(count), p.data(), 0, 0, wxODDEVEN_RULE);
+}
+
+void WxTarget::Text(int x, int y, std::string_view utf8) {
+  if (utf8.empty()) return;
+  const wxString s = wxString::FromUTF8(utf8.data(), utf8.size());
+  wxCoord w = 0, h = 0, descent = 0;
+  dc_.GetTextExtent(s, &w, &h, &descent);
+  TextAnchorInput in;
+  in.x = x;
+  in.y = y;
+  in.flags = flags_;
+  in.escapement = escapement_;
+  in.width = w;
+  in.height = h;
+  in.descent = descent;
+  const Point tl = TextTopLeft(in);
+  if (escapement_ % 3600 == 0)
+    dc_.DrawText(s, tl.x, tl.y);
+  else
+    dc_.DrawRotatedText(s, tl.x, tl.y, escapement_ / 10.0);
+}
+
+void WxTarget::FillRect(const Rect& r, Colour colour) {
+  const wxPen pen = dc_.GetPen();
+  const wxBrush brush = dc_.GetBrush();
+  dc_.SetPen(*wxTRANSPARENT_PEN);
+  dc_.SetBrush(wxBrush(ToWxColour(colour)));
+  dc_.DrawRectangle(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  dc_.SetPen(pen);
+  dc_.SetBrush(brush);
+}
+
+bool WxTarget::VisibleArea(Rect& area) const {
+  if (has_area_) {
+    area = area_;
+    return true;
+  }
+  const wxSize s = dc_.GetSize();
+  area = Rect{0, 0, s.x, s.y};
+  return true;
+}
+
+}  // namespace plt
