@@ -476,6 +476,20 @@ public:
   void UndoZrcadliPole();
 
   // --- flows and water levels
+  void SectiPrutoky();
+  float VratQ_dolniho_potrubi(double staniceni);
+  int SpoctiHladiny();
+  // SpoctiHladiny by the route lookups themselves, one walk per record; the sorted route gets
+  // the same results in one pass.
+  int SpoctiHladinyPoZaznamech();
+  int NastavDataZ_Mouse();
+  int NastavMaxDataZ_Mouse();
+  void SmazDataZ_Mouse();
+  bool JsouMouseData();
+  // The results file: cesta_pruvodni with "sed" in place of its last three characters, found
+  // case-insensitively in its folder when the exact name is missing. False when the companion
+  // name is shorter than three characters.
+  bool VratCestuMouse(std::string& soubor) const;
 
   // --- XML project files and the save prompt
   // Sets `verze`, the version text of the project file's version comment.
