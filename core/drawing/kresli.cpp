@@ -121,7 +121,8 @@ void CKresli::PridejLine(int x1, int y1, int x2, int y2, S_Trasa* owner, int Typ
     ++lines_pocet;
     ++generace;
   } catch (const std::bad_alloc&) {
-    // The record is simply missing; a record without its node is freed with the list.
+    // The record is simply missing: painting walks the records in their storage.
+    if (lines.size() > line_nodes.size()) lines.pop_back();
   }
 }
 
@@ -187,6 +188,7 @@ void CKresli::PridejText(unsigned alignment, int x, int y, int height, int angle
     t_tail = &n;
     ++generace;
   } catch (const std::bad_alloc&) {
+    if (texts.size() > text_nodes.size()) texts.pop_back();
   }
 }
 
@@ -208,6 +210,7 @@ void CKresli::PridejElipsu(int x1, int y1, int x2, int y2, S_Trasa* owner, int T
     e_tail = &n;
     ++generace;
   } catch (const std::bad_alloc&) {
+    if (ellipses.size() > ellipse_nodes.size()) ellipses.pop_back();
   }
 }
 
@@ -234,6 +237,7 @@ C_Shape* CKresli::PridejShape(int kind) {
     ++generace;
     return &s;
   } catch (const std::bad_alloc&) {
+    if (shapes.size() > shape_nodes.size()) shapes.pop_back();
     return nullptr;
   }
 }
@@ -304,6 +308,7 @@ SL_Line* CKresli::PridejLineMouse(int x1, int y1, int x2, int y2, std::uint32_t 
     lm_tail = &n;
     return &n;
   } catch (const std::bad_alloc&) {
+    if (lines_mouse.size() > line_mouse_nodes.size()) lines_mouse.pop_back();
     return nullptr;
   }
 }

@@ -56,20 +56,35 @@ int Znaku(const std::string& s) {
 
 }  // namespace
 
+namespace {
+
+// The window points of a line, clipped to the visible area with its margin; false when nothing
+// of it shows. A line whose ends fall on one pixel draws nothing (the end pixel is left out).
+bool PrevedLine(const C_Line& l, const S_Oblast& o, int p[4]) {
+  if (!o.platna) {
+    p[0] = g_Ram.PrevedXNaOkno(l.x1);
+    p[1] = g_Ram.PrevedYNaOkno(l.y1);
+    p[2] = g_Ram.PrevedXNaOkno(l.x2);
+    p[3] = g_Ram.PrevedYNaOkno(l.y2);
+  } else {
+    double ax = g_Ram.PrevedXNaOknoD(l.x1), ay = g_Ram.PrevedYNaOknoD(l.y1);
+    double bx = g_Ram.PrevedXNaOknoD(l.x2), by = g_Ram.PrevedYNaOknoD(l.y2);
+    if (!Uvnitr(o, ax, ay) || !Uvnitr(o, bx, by)) {
+      if (!plt::ClipSegment(ax, ay, bx, by, o.x0, o.y0, o.x1, o.y1)) return false;
+    }
+    p[0] = plt::SaturateToInt(ax);
+    p[1] = plt::SaturateToInt(ay);
+    p[2] = plt::SaturateToInt(bx);
+    p[3] = plt::SaturateToInt(by);
+  }
+  return p[0] != p[2] || p[1] != p[3];
+}
+
+}  // namespace
+
 void CKresli::PaintLine(plt::RenderTarget& t, const C_Line& l, const plt::Rect* area) {
-  if (!area) {
-    t.Line(g_Ram.PrevedXNaOkno(l.x1), g_Ram.PrevedYNaOkno(l.y1), g_Ram.PrevedXNaOkno(l.x2),
-           g_Ram.PrevedYNaOkno(l.y2));
-    return;
-  }
-  double ax = g_Ram.PrevedXNaOknoD(l.x1), ay = g_Ram.PrevedYNaOknoD(l.y1);
-  double bx = g_Ram.PrevedXNaOknoD(l.x2), by = g_Ram.PrevedYNaOknoD(l.y2);
-  const S_Oblast o = Rozsir(area, OKRAJ_OREZU);
-  if (!Uvnitr(o, ax, ay) || !Uvnitr(o, bx, by)) {
-    if (!plt::ClipSegment(ax, ay, bx, by, o.x0, o.y0, o.x1, o.y1)) return;
-  }
-  t.Line(plt::SaturateToInt(ax), plt::SaturateToInt(ay), plt::SaturateToInt(bx),
-         plt::SaturateToInt(by));
+  int p[4];
+  if (PrevedLine(l, Rozsir(area, OKRAJ_OREZU), p)) t.Line(p[0], p[1], p[2], p[3]);
 }
 
 void CKresli::PaintLines(plt::RenderTarget& t, const plt::Rect* area) {
@@ -77,11 +92,11 @@ void CKresli::PaintLines(plt::RenderTarget& t, const plt::Rect* area) {
   const S_Oblast o = Rozsir(area, OKRAJ_OREZU);
   bool pero_nastaveno = false;
   plt::PenSpec pero{l_head->line->style, l_head->line->width, l_head->line->colour};
-  for (const SL_Line* u = l_head; u; u = u->next) {
-    const C_Line& l = *u->line;
-    if (MimoBox(o, g_Ram.PrevedXNaOknoD(l.x1), g_Ram.PrevedYNaOknoD(l.y1),
-                g_Ram.PrevedXNaOknoD(l.x2), g_Ram.PrevedYNaOknoD(l.y2)))
-      continue;
+  int p[4];
+  // The lists are only ever appended to, so their storage holds the records in list order;
+  // walking it spares the pointer chase of the nodes.
+  for (const C_Line& l : lines) {
+    if (!PrevedLine(l, o, p)) continue;
     if (JeOznacen(l.owner)) {
       // marked in the route table: dotted red whatever its own pen
       pero = plt::PenSpec{plt::PEN_DOT, 1, CERVENA};
@@ -95,7 +110,7 @@ void CKresli::PaintLines(plt::RenderTarget& t, const plt::Rect* area) {
         pero_nastaveno = true;
       }
     }
-    PaintLine(t, l, area);
+    t.Line(p[0], p[1], p[2], p[3]);
   }
 }
 
@@ -132,8 +147,7 @@ void CKresli::PaintTexts(plt::RenderTarget& t, const plt::Rect* area) {
   bool barva_nastavena = false;
   std::uint32_t barva = 0;
   const double m = g_Ram.meritko;
-  for (const SL_Text* u = t_head; u; u = u->next) {
-    const C_Text& x = *u->text;
+  for (const C_Text& x : texts) {
     if (!x.text || x.text->empty()) continue;
     const int h = plt::SaturateToInt(x.height / m);
     // too small to read or too large to be a text
@@ -228,8 +242,8 @@ void CKresli::KresliPrechodne(plt::RenderTarget& t) {
   const plt::Rect* area = t.VisibleArea(oblast) ? &oblast : nullptr;
   const C_Line* v_dialogu = l_dialog ? l_dialog->line : nullptr;
   // the element being edited and the element under the pointer
-  for (const SL_Line* u = l_head; u; u = u->next) {
-    const C_Line& l = *u->line;
+  for (const C_Line& l : lines) {
+    if (l.state == 0 && &l != v_dialogu) continue;
     if (l.state == 3 || (&l == v_dialogu && l.state != 0))
       KresliZvyrazneni(t, l, plt::PenSpec{plt::PEN_DASHDOT, l.width, CERVENA});
     else if (l.state == 2)

@@ -4,11 +4,14 @@
 // texts are placed by their alignment flags in the rotated frame.
 
 #include <map>
+#include <vector>
 #include <string>
 #include <utility>
 
 #include <wx/dc.h>
 #include <wx/font.h>
+#include <wx/geometry.h>
+#include <wx/graphics.h>
 #include <wx/pen.h>
 
 #include "platform/render_target.h"
@@ -42,9 +45,15 @@ class WxTarget : public RenderTarget {
     area_ = area;
     has_area_ = true;
   }
+  // Draws the lines held back for one stroke.
+  void Flush();
 
  private:
   wxDC& dc_;
+  // On a cairo context runs of lines with one pen go out as one stroke: one stroke per line is
+  // what makes a large sheet slow.
+  wxGraphicsContext* gc_ = nullptr;
+  std::vector<wxPoint2DDouble> begins_, ends_;
   wxDash dashes_[6] = {0, 0, 0, 0, 0, 0};
   unsigned flags_ = 0;
   int escapement_ = 0;

@@ -21,9 +21,18 @@ int EffectivePenStyle(int style, int width) {
 WxTarget::WxTarget(wxDC& dc) : dc_(dc) {
   dc_.SetBackgroundMode(wxTRANSPARENT);
   dc_.SetBrush(*wxTRANSPARENT_BRUSH);
+  gc_ = dc_.GetGraphicsContext();
+}
+
+void WxTarget::Flush() {
+  if (begins_.empty()) return;
+  gc_->StrokeLines(begins_.size(), begins_.data(), ends_.data());
+  begins_.clear();
+  ends_.clear();
 }
 
 WxTarget::~WxTarget() {
+  Flush();
   // the pen may point at our dash array
   dc_.SetPen(wxNullPen);
   dc_.SetBrush(wxNullBrush);
@@ -31,6 +40,7 @@ WxTarget::~WxTarget() {
 }
 
 void WxTarget::SetPen(const PenSpec& p) {
+  Flush();
   const int style = EffectivePenStyle(p.style, p.width);
   if (style == PEN_NULL) {
     dc_.SetPen(*wxTRANSPARENT_PEN);
@@ -49,6 +59,7 @@ void WxTarget::SetPen(const PenSpec& p) {
 }
 
 void WxTarget::SetBrush(const BrushSpec& b) {
+  Flush();
   if (b.hollow)
     dc_.SetBrush(*wxTRANSPARENT_BRUSH);
   else
@@ -74,9 +85,18 @@ void WxTarget::SetTextAlign(unsigned flags) { flags_ = flags; }
 
 void WxTarget::SetTextColour(Colour colour) { dc_.SetTextForeground(ToWxColour(colour)); }
 
-void WxTarget::Line(int x1, int y1, int x2, int y2) { dc_.DrawLine(x1, y1, x2, y2); }
+void WxTarget::Line(int x1, int y1, int x2, int y2) {
+  if (!gc_) {
+    dc_.DrawLine(x1, y1, x2, y2);
+    return;
+  }
+  begins_.emplace_back(x1, y1);
+  ends_.emplace_back(x2, y2);
+  if (begins_.size() >= 4096) Flush();
+}
 
 void WxTarget::Ellipse(int left, int top, int right, int bottom) {
+  Flush();
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   dc_.DrawEllipse(left, top, right - left, bottom - top);
@@ -84,6 +104,7 @@ void WxTarget::Ellipse(int left, int top, int right, int bottom) {
 
 void WxTarget::Polygon(const Point* points, std::size_t count) {
   if (count == 0) return;
+  Flush();
   std::vector<wxPoint> p(count);
   for (std::size_t i = 0; i < count; ++i) p[i] = wxPoint(points[i].x, points[i].y);
   dc_.DrawPolygon(static_cast<int>(count), p.data(), 0, 0, wxODDEVEN_RULE);
@@ -91,6 +112,7 @@ void WxTarget::Polygon(const Point* points, std::size_t count) {
 
 void WxTarget::Text(int x, int y, std::string_view utf8) {
   if (utf8.empty()) return;
+  Flush();
   const wxString s = wxString::FromUTF8(utf8.data(), utf8.size());
   wxCoord w = 0, h = 0, descent = 0;
   dc_.GetTextExtent(s, &w, &h, &descent);
@@ -110,6 +132,7 @@ void WxTarget::Text(int x, int y, std::string_view utf8) {
 }
 
 void WxTarget::FillRect(const Rect& r, Colour colour) {
+  Flush();
   const wxPen pen = dc_.GetPen();
   const wxBrush brush = dc_.GetBrush();
   dc_.SetPen(*wxTRANSPARENT_PEN);

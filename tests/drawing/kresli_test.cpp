@@ -528,6 +528,22 @@ TEST_F(KresliTest, MetafileToAFileLeavesTheZoomAlone) {
   // the description holds the application's name in UTF-16
   const std::string pelto16("P\0e\0l\0t\0o\0", 10);
   EXPECT_NE(b.find(pelto16), std::string::npos);
+  EXPECT_NE(b.find("Pelto", 88), std::string::npos);  // the comment record
+  // the records chain from the header to the end-of-file record, as many as the header says
+  size_t at = 0;
+  uint32_t records = 0, last = 0, comments = 0;
+  while (at + 8 <= b.size()) {
+    last = Dword(b, at);
+    comments += last == 70;  // EMR_GDICOMMENT
+    const uint32_t size = Dword(b, at + 4);
+    ASSERT_GE(size, 8u);
+    at += size;
+    ++records;
+  }
+  EXPECT_EQ(at, b.size());
+  EXPECT_EQ(records, Dword(b, 52));
+  EXPECT_EQ(last, 14u);  // EMR_EOF
+  EXPECT_EQ(comments, 1u);
   EXPECT_TRUE(view.clipboard_w == 0);  // the clipboard is left alone
 
   // a metafile that cannot be written leaves no half file and reports it
