@@ -1,0 +1,98 @@
+// Rebuild of the profile sheet (CKresli::UpdatePP, hydraulics included) on generated routes of
+// 1,000, 10,000 and 100,000 records: points, manholes, materials, strips and marks mixed.
+// One line per case: records, display-list elements, best and median time of the rebuild.
+
+#include <algorithm>
+#include <cmath>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawing/kresli.h"
+#include "drawing/profil_vypis.h"
+#include "model/trasa.h"
+#include "model/vykres.h"
+
+namespace {
+
+S_Trasa* Novy(C_Trasa& tr, double st, int typ, double z) {
+  tr.ZaradDoListu(st);
+  S_Trasa* r = tr.aktualni->data;
+  r->typ = typ;
+  r->teren = z;
+  r->upr_teren = z + ((static_cast<int>(st) / 37) % 3 == 0 ? 0.4 : 0.0);
+  r->kota_horni = r->kota_dolni = z - 2.5;
+  r->podsyp = 0.1;
+  r->teren_zadan = r->upr_teren_zadan = '*';
+  r->niveleta_zadana = '*';
+  return r;
+}
+
+// A route of about n records with every 10 m a point, every 50 m a manhole, every 500 m a
+// material, strips and elevation marks between them.
+void Vytvor(C_Trasa& tr, int n) {
+  double st = 0;
+  int i = 0;
+  while (i < n) {
+    const double z = 250.0 + 3.0 * std::sin(st / 700.0) + st * 0.002;
+    const int k = i % 10;
+    if (k == 0 && i % 50 == 0) {
+      S_Trasa* r = Novy(tr, st, TYP_MATERIAL, z);
+      r->material = std::make_unique<S_Mat>();
+      r->material->dn = (i / 50) % 2 ? 300 : 400;
+      r->material->popis = "PVC";
+      r->material->drsnost = 0.0015f;
+      r->material->manning = 80.0f;
+      ++i;
+    }
+    if (k == 5) {
+      S_Trasa* r = Novy(tr, st, TYP_SACHTA, z);
+      std::string jm = "S" + std::to_string(i);
+      r->sachta = std::make_unique<C_Sach>(jm.c_str(), 180.0, 0.5, 0.5, z + 0.05);
+      r->sachta->PridejPripojku("p", z - 2.0, 150, 0.5, 90);
+    } else if (k == 7) {
+      S_Trasa* r = Novy(tr, st + 2, TYP_KULTURA, z);
+      r->kultura = std::make_unique<S_NazevPasu>();
+      r->kultura->nazev = (i % 20 == 7) ? "orná půda" : "louka";
+    } else if (k == 8) {
+      S_Trasa* r = Novy(tr, st + 3, TYP_VKOTA, z);
+      r->vkota = std::make_unique<S_VKota>();
+      r->vkota->kota = z;
+      r->vkota->orientace = 11;
+    } else {
+      Novy(tr, st, TYP_TEREN, z);
+    }
+    ++i;
+    st += 10.0;
+  }
+  tr.SectiPrutoky();
+}
+
+}  // namespace
+
+int main() {
+  for (int n : {1000, 10000, 100000}) {
+    auto tr = std::make_unique<C_Trasa>();
+    auto kr = std::make_unique<CKresli>();
+    Vytvor(*tr, n);
+    int zaznamu = 0;
+    for (DL_Trasa* u = tr->hlava; u; u = u->next) ++zaznamu;
+    kr->UpdatePP(false);  // the first rebuild places the automatic manholes and datum planes
+    std::vector<double> casy;
+    const int opakovani = n >= 100000 ? 5 : 20;
+    for (int k = 0; k < opakovani; ++k) {
+      auto t0 = std::chrono::steady_clock::now();
+      kr->UpdatePP(false);
+      auto t1 = std::chrono::steady_clock::now();
+      casy.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    std::sort(casy.begin(), casy.end());
+    std::printf("records %d  elements %zu  best %.2f ms  median %.2f ms\n", zaznamu,
+                PocetPrvku(*kr), casy.front(), casy[casy.size() / 2]);
+    kr.reset();
+    tr.reset();
+  }
+  return 0;
+}

@@ -1,0 +1,213 @@
+// Small helpers of the profile builder: saturating sheet coordinates, character counts of UTF-8
+// texts, manhole name codes and the lookups of the verticals.
+
+#include "drawing/profil.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/kresli.h"
+#include "model/trasa.h"
+
+namespace profil {
+
+int NaSouradnici(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= MEZ_SOURADNICE) return MEZ_SOURADNICE;
+  if (v <= -MEZ_SOURADNICE) return -MEZ_SOURADNICE;
+  return static_cast<int>(v);  // truncation toward zero
+}
+
+int Secti(int a, long long b) {
+  long long s = static_cast<long long>(a) + b;
+  if (s > INT_MAX) return INT_MAX;
+  if (s < INT_MIN) return INT_MIN;
+  return static_cast<int>(s);
+}
+
+int DelkaVZnacich(std::string_view text) {
+  int n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::string OrizniNaZnaky(std::string_view text, int znaku) {
+  if (znaku <= 0) return std::string();
+  int n = 0;
+  size_t i = 0;
+  for (; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) != 0x80) {
+      if (n == znaku) break;
+      ++n;
+    }
+  }
+  return std::string(text.substr(0, i));
+}
+
+S_KodyNazvu RozeberNazevSachty(std::string_view popis) {
+  S_KodyNazvu k;
+  size_t pS = popis.find("$S");
+  size_t pV = popis.find("$V");
+  size_t pK = popis.find("$K");
+  k.bez_odtoku = pS != std::string_view::npos;
+  if (pV != std::string_view::npos) {
+    k.smer = OrizniNaZnaky(popis.substr(pV + 2), 64);
+  } else if (pK != std::string_view::npos) {
+    k.smer = OrizniNaZnaky(popis.substr(pK + 2), 64);
+    k.bez_smeru = true;
+  }
+  size_t konec = std::min({pS, pV, pK});
+  k.nazev = std::string(popis.substr(0, konec == std::string_view::npos ? popis.size() : konec));
+  return k;
+}
+
+std::string OrizniNazevNaKodu(std::string_view popis, std::string_view prvni, std::string_view druhy) {
+  size_t p = popis.find(prvni);
+  if (p == std::string_view::npos) p = popis.find(druhy);
+  return std::string(popis.substr(0, p == std::string_view::npos ? popis.size() : p));
+}
+
+void C_IndexStaniceni::Postav(DL_Trasa* hlava) {
+  polozky.clear();
+  int i = 0;
+  for (DL_Trasa* u = hlava; u; u = u->next) polozky.push_back({u->data->staniceni, i++, u->data});
+  std::stable_sort(polozky.begin(), polozky.end(),
+                   [](const S_Polozka& a, const S_Polozka& b) { return a.staniceni < b.staniceni; });
+  postaven = true;
+}
+
+void C_IndexStaniceni::Vycisti() {
+  polozky.clear();
+  polozky.shrink_to_fit();
+  postaven = false;
+}
+
+S_Trasa* C_IndexStaniceni::PrvniJiny(const S_Trasa* r, double staniceni, int typ) const {
+  // Every candidate lies in the stretch (s - 0.01, s + 0.01); the exact test below decides, and a
+  // slightly wider search start guards against rounding of the subtraction.
+  auto od = std::lower_bound(polozky.begin(), polozky.end(), staniceni - 0.011,
+                             [](const S_Polozka& a, double s) { return a.staniceni < s; });
+  const S_Polozka* nej = nullptr;
+  for (auto it = od; it != polozky.end() && it->staniceni < staniceni + 0.011; ++it) {
+    if (it->zaznam == r) continue;
+    if (!(std::fabs(it->staniceni - staniceni) < 0.01)) continue;
+    if (typ >= 0 && it->zaznam->typ != typ) continue;
+    if (!nej || it->poradi < nej->poradi) nej = &*it;
+  }
+  return nej ? nej->zaznam : nullptr;
+}
+
+void C_IndexSachet::Vycisti() {
+  posledni = nullptr;
+  prvni.clear();
+}
+
+S_Trasa* C_IndexSachet::Najdi(SL_Line* hlava_seznamu, int x) {
+  SL_Line* u = posledni ? posledni->next : hlava_seznamu;
+  for (; u; u = u->next) {
+    posledni = u;
+    const C_Line* c = u->line;
+    if (!c || c->TypVkt != 12 || !c->owner || c->owner->typ != TYP_SACHTA) continue;
+    prvni.emplace(c->x1, c->owner);
+    prvni.emplace(c->x2, c->owner);
+  }
+  auto it = prvni.find(x);
+  return it == prvni.end() ? nullptr : it->second;
+}
+
+void C_DotazyTrasy::Postav(C_Trasa* tr) {
+  Vycisti();
+  trasa = tr;
+  if (!tr) return;
+  for (DL_Trasa* u = tr->hlava; u; u = u->next) {
+    zaznamy.push_back(u->data);
+    staniceni.push_back(u->data->staniceni);
+    if (u->data->typ == TYP_MATERIAL && u->data->material) {
+      st_materialu.push_back(u->data->staniceni);
+      dn_materialu.push_back(u->data->material->dn);
+    }
+  }
+  serazeno = true;
+  for (size_t i = 1; i < staniceni.size(); ++i)
+    if (!(staniceni[i - 1] <= staniceni[i])) serazeno = false;
+  const int n = static_cast<int>(zaznamy.size());
+  lom_pred.assign(n, -1);
+  lom_po.assign(n, -1);
+  for (int i = 0, l = -1; i < n; ++i) {
+    if (zaznamy[i]->niveleta_zadana == '*') l = i;
+    lom_pred[i] = l;
+  }
+  for (int i = n - 1, l = -1; i >= 0; --i) {
+    if (zaznamy[i]->niveleta_zadana == '*') l = i;
+    lom_po[i] = l;
+  }
+}
+
+void C_DotazyTrasy::Vycisti() {
+  trasa = nullptr;
+  serazeno = false;
+  zaznamy.clear();
+  staniceni.clear();
+  lom_pred.clear();
+  lom_po.clear();
+  st_materialu.clear();
+  dn_materialu.clear();
+}
+
+float C_DotazyTrasy::VratSpad(double s) {
+  if (!trasa) return 0.0f;
+  if (!serazeno || std::isnan(s)) return trasa->VratSpad(s);
+  const int n = static_cast<int>(zaznamy.size());
+  if (n == 0) return 0.0f;
+  // N: the first record above s (the tail when none); Q: the last grade break below s among the
+  // records before N (the head when none)
+  const int iN0 = static_cast<int>(std::upper_bound(staniceni.begin(), staniceni.end(), s) - staniceni.begin());
+  const int e = iN0 < n ? iN0 : n;
+  const int iN = iN0 < n ? iN0 : n - 1;
+  int j = e > 0 ? lom_pred[e - 1] : -1;
+  while (j >= 0 && !(staniceni[j] < s)) j = j > 0 ? lom_pred[j - 1] : -1;
+  const S_Trasa* q = j >= 0 ? zaznamy[j] : zaznamy[0];
+  const S_Trasa* p = lom_pred[iN] >= 0 ? zaznamy[lom_pred[iN]] : zaznamy[0];
+  const S_Trasa* r = lom_po[iN] >= 0 ? zaznamy[lom_po[iN]] : p;
+  if (r->staniceni != p->staniceni)
+    return static_cast<float>((r->kota_dolni - p->kota_horni) / (r->staniceni - p->staniceni));
+  if (q != p && q->staniceni != p->staniceni)
+    return static_cast<float>((p->kota_dolni - q->kota_horni) / (p->staniceni - q->staniceni));
+  return 0.0f;
+}
+
+double C_DotazyTrasy::VratDN(double s) {
+  if (!trasa) return 0.0;
+  if (!serazeno || std::isnan(s)) return trasa->VratDN(s);
+  // the material in force: the first whose stationing is above s - 0.01
+  auto it = std::upper_bound(st_materialu.begin(), st_materialu.end(), s - 0.01);
+  if (it == st_materialu.end()) return 0.0;
+  return dn_materialu[static_cast<size_t>(it - st_materialu.begin())];
+}
+
+}  // namespace profil
+
+void S_StavProfilu::Resetuj() {
+  posledni_x_sloupce = INT_MIN;
+  posledni_x_popisu_objektu = INT_MIN;
+  posledni_kota_staniceni = -1000.0;
+  posledni_kota_vyska = -1000.0;
+  chranicka_posun = -1000.0;
+  chranicka_vyska = -1000.0;
+  nesene_dno = 100000.0;
+  nejvyssi_sachta_popsana = false;
+  simul_posledni = nullptr;
+  pocet_poznamek = 0;
+  poznamka = false;
+  poznamky_x = 0;
+  poznamky_y = 0;
+  predchozi_svislice = nullptr;
+  prvni_svislice = nullptr;
+  posledni_typu.clear();
+  index_staniceni.Vycisti();
+  index_sachet.Vycisti();
+  dotazy.Vycisti();
+  prvni_se_rovinou = nullptr;
+}

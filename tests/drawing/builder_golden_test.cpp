@@ -1,0 +1,73 @@
+// Golden display-list dumps of the fixture routes. Each dump was read line by line against what
+// the sheet must hold before it was committed; a change in the builder shows here as a diff.
+// PELTO_UPDATE_GOLDEN=1 writes the dumps anew (then read the diff before committing it).
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "builder_prostredi.h"
+#include "builder_trasy.h"
+#include "drawing/profil_vypis.h"
+
+namespace {
+
+struct S_Pripad {
+  const char* jmeno;    // dump file name without ".dump"
+  const char* trasa;    // route script
+  const char* klic;     // one extra setting, or null
+  const char* hodnota;
+};
+
+const S_Pripad pripady[] = {
+    {"teren", "teren.trasa", nullptr, nullptr},
+    {"spadiste", "spadiste.trasa", nullptr, nullptr},
+    {"sachty", "sachty.trasa", nullptr, nullptr},
+    {"atyp", "atyp.trasa", nullptr, nullptr},
+    {"chranicka", "chranicka.trasa", nullptr, nullptr},
+    {"pasy", "pasy.trasa", nullptr, nullptr},
+    {"soubeh", "soubeh.trasa", nullptr, nullptr},
+    {"vykop_0", "vykop.trasa", "hloubka_vykopu_vztazna", "0"},
+    {"vykop_1", "vykop.trasa", "hloubka_vykopu_vztazna", "1"},
+    {"vykop_2", "vykop.trasa", "hloubka_vykopu_vztazna", "2"},
+    {"vykop_3", "vykop.trasa", "hloubka_vykopu_vztazna", "3"},
+};
+
+std::string Precti(const std::string& cesta) {
+  std::ifstream in(cesta, std::ios::binary);
+  std::ostringstream o;
+  o << in.rdbuf();
+  return o.str();
+}
+
+class Golden : public BuilderTest, public ::testing::WithParamInterface<S_Pripad> {};
+
+TEST_P(Golden, DumpMatches) {
+  const S_Pripad& p = GetParam();
+  if (p.klic) {
+    // the route script's settings syntax, applied before the route
+    std::string skript = std::string(std::getenv("PELTO_TEST_OUT") ? std::getenv("PELTO_TEST_OUT") : "/tmp/") +
+                         "builder_" + p.jmeno + ".trasa";
+    std::ofstream o(skript);
+    o << "nastav " << p.klic << " " << p.hodnota << "\n" << Precti(CestaFixture(p.trasa));
+    o.close();
+    ASSERT_EQ(NactiTrasu(skript), "");
+  } else {
+    ASSERT_EQ(NactiTrasu(CestaFixture(p.trasa)), "");
+  }
+  kresli->UpdatePP(false);
+  const std::string vypis = VypisDisplejList(*kresli);
+  const std::string cesta = CestaFixture(std::string(p.jmeno) + ".dump");
+  if (std::getenv("PELTO_UPDATE_GOLDEN")) {
+    std::ofstream(cesta, std::ios::binary) << vypis;
+    GTEST_SKIP() << "written " << cesta;
+  }
+  const std::string ocekavany = Precti(cesta);
+  ASSERT_FALSE(ocekavany.empty()) << "no golden dump " << cesta;
+  EXPECT_EQ(vypis, ocekavany);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builder, Golden, ::testing::ValuesIn(pripady),
+                         [](const ::testing::TestParamInfo<S_Pripad>& i) { return std::string(i.param.jmeno); });
+
+}  // namespace
