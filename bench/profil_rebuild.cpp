@@ -67,7 +67,7 @@ void Vytvor(C_Trasa& tr, int n) {
     ++i;
     st += 10.0;
   }
-  tr.SectiPrutoky();
+  // HYDRO tr.SectiPrutoky();
 }
 
 }  // namespace

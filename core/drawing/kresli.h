@@ -293,6 +293,66 @@ class CKresli {
   CVykres* VratVykres() const { return vykres.get(); }
 
   // --- profile builder
+  // The seven drawing colours the drawers use, in the settings record's order (manholes, sleeves,
+  // crossings, branch pieces, modified terrain, water level, parallel runs). Every rebuild copies
+  // them from the settings record; the sheet-settings dialog edits them in place.
+  struct S_ZiveBarvy {
+    std::uint32_t barvy[7] = {0, 0, 0, 0, 0, 0, 0};
+  };
+  // What the rebuild tells the sheet-settings dialog (it shows the settings it was refreshed from).
+  class I_DialogVykresu {
+   public:
+    virtual ~I_DialogVykresu() = default;
+    virtual void NactiZVykresu(bool radia) = 0;
+  };
+  S_ZiveBarvy zive_barvy;
+  void NastavDialogVykresu(I_DialogVykresu* dialog);  // null: none (the builder runs headless)
+
+  void UpdatePP(bool radia);
+  void UpdateSR();
+  int NajdiVektoryMimoVykres();
+  void KresliSvisliciTeren(S_Trasa* P, S_Trasa* R, double datum, S_Trasa* vlastnik);
+  bool JePodobneStaniceni(S_Trasa* R);
+  S_Trasa* VratStejneStaniceniProTyp(S_Trasa* R, int typ);
+  void NastavBarvuPrvku_L(S_Trasa* R, unsigned co);
+  void PridejNohu(S_Trasa* R, int x1, int y1, int x2, int y2);
+  void Kresli_KacuSR(S_Trasa* R);
+  S_Trasa* Vrat_S_Trasa_DolniSachty(int x);
+  double VratSrovnavaciRovinu(struct DL_Trasa* hlava, double s, double& out);
+  // A band label centred in a table row between stationings a < b, or a footnote when it does
+  // not fit (korekce: characters the row subtracts from the text's length).
+  // The row is given by its START, END and value height (VYSKA_POPISU).
+  void PridejPopisPasu(double a, double b, int start, int konec, int vyska_popisu, bool nad_rovinou,
+                       const std::string& text, int korekce);
+  // State of the rebuild in progress (drawer state, footnotes, indexes); see drawing/profil.h.
+  struct S_StavProfilu;
+  S_StavProfilu& StavProfilu();
+
+  // Filled by the hydraulic rows and the object drawers (drawing/profil_doplnky.cpp until then).
+  void ZacniRadkyHydrauliky();
+  void KresliHydraulikuBodu(S_Trasa* R, S_Trasa* P);
+  void KresliRadekMaterialu(S_Trasa* R);
+  void UkonciSachtuHydrauliky(S_Trasa* R);
+  void uprav_vysledky();
+  void KresliObjektSvislice(S_Trasa* R, S_Trasa* P, int x, int W, int T, double D, S_Trasa* vlastnik);
+  void KresliObjektPoPotrubi(S_Trasa* R, S_Trasa* P, int x, int W, int T, double D, S_Trasa* vlastnik);
+  void OrientujPripojku(int x, int y, float uhel, const char* nazev, struct DL_Trasa* uzel);
+  void KresliVyskovouKotu(S_Trasa* R, double datum);
+  void KresliPopis(S_Trasa* R, double datum);
+
+ private:
+  void NactiZiveBarvy(bool radia);
+  void ProjdiTrasu();
+  void KresliNazevSachty(struct DL_Trasa* uzel);
+  void KresliZnackySoubehu(S_Trasa* R);
+  void KresliPotrubiSoubehu();
+  struct S_StavProfiluSmaz {
+    void operator()(S_StavProfilu* s) const;
+  };
+  std::unique_ptr<S_StavProfilu, S_StavProfiluSmaz> stav_profilu;
+  I_DialogVykresu* dialog_vykresu = nullptr;
+ public:
+  // --- end of profile builder
 
   // --- tool modes and input
 

@@ -10,13 +10,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "drawing/kresli.h"
+
 struct S_Trasa;
 struct DL_Trasa;
 struct S_Simul;
-struct SL_Line;
 class C_Trasa;
 
-namespace profil {
+namespace tvorba {
 
 // Sheet coordinates saturate here instead of overflowing: an absurd level read from a file
 // lands far outside the frame, never in undefined behaviour. The bound leaves room for the
@@ -100,10 +101,10 @@ class C_DotazyTrasy {
   std::vector<double> dn_materialu;
 };
 
-}  // namespace profil
+}  // namespace tvorba
 
 // State of one rebuild; the profile builder resets it at the start of every rebuild.
-struct S_StavProfilu {
+struct CKresli::S_StavProfilu {
   bool bezi = false;  // a rebuild is under way (the indexes are valid)
 
   // scale factors of the rebuild
@@ -135,9 +136,9 @@ struct S_StavProfilu {
   // last record of each type, for the highest manhole's name (looked up once per rebuild)
   std::unordered_map<int, S_Trasa*> posledni_typu;
 
-  profil::C_IndexStaniceni index_staniceni;
-  profil::C_IndexSachet index_sachet;
-  profil::C_DotazyTrasy dotazy;
+  tvorba::C_IndexStaniceni index_staniceni;
+  tvorba::C_IndexSachet index_sachet;
+  tvorba::C_DotazyTrasy dotazy;
   S_Trasa* prvni_se_rovinou = nullptr;  // first record that can carry a datum plane
 
   void Resetuj();

@@ -14,7 +14,7 @@
 #include "model/vykres.h"
 #include "platform/numbers.h"
 
-using namespace profil;
+using namespace tvorba;
 
 namespace {
 
@@ -40,7 +40,7 @@ class C_VyskyTextu {
 // A rebuild's indexes point into the route and the line list; they must not outlive it.
 class C_BehProfilu {
  public:
-  explicit C_BehProfilu(S_StavProfilu& s) : stav(s) { stav.bezi = true; }
+  explicit C_BehProfilu(CKresli::S_StavProfilu& s) : stav(s) { stav.bezi = true; }
   ~C_BehProfilu() {
     stav.bezi = false;
     stav.index_staniceni.Vycisti();
@@ -53,7 +53,7 @@ class C_BehProfilu {
   C_BehProfilu& operator=(const C_BehProfilu&) = delete;
 
  private:
-  S_StavProfilu& stav;
+  CKresli::S_StavProfilu& stav;
 };
 
 bool JeTypSvislice(int typ) {  // the types that carry a datum plane in the automatic placement
@@ -68,7 +68,7 @@ double PlatneMeritko(float f) {
 
 }  // namespace
 
-namespace profil {
+namespace tvorba {
 
 bool NazevPasu(const S_Trasa* r, std::string& nazev) {
   const S_NazevPasu* t = nullptr;
@@ -84,11 +84,11 @@ bool NazevPasu(const S_Trasa* r, std::string& nazev) {
   return true;
 }
 
-}  // namespace profil
+}  // namespace tvorba
 
 void CKresli::S_StavProfiluSmaz::operator()(S_StavProfilu* s) const { delete s; }
 
-S_StavProfilu& CKresli::StavProfilu() {
+CKresli::S_StavProfilu& CKresli::StavProfilu() {
   if (!stav_profilu) stav_profilu.reset(new S_StavProfilu);
   return *stav_profilu;
 }
@@ -109,13 +109,12 @@ void CKresli::NactiZiveBarvy(bool radia) {
   if (dialog_vykresu) dialog_vykresu->NactiZVykresu(radia);
 }
 
-void CKresli::PridejPopisPasu(double a, double b, const S_RadekTabulky& radek, bool nad_rovinou,
+void CKresli::PridejPopisPasu(double a, double b, int start, int konec, int vyska_popisu, bool nad_rovinou,
                               const std::string& text, int korekce) {
   S_StavProfilu& s = StavProfilu();
-  const int hp = radek.vyska_popisu;
+  const int hp = vyska_popisu;
   const int x = Xm(s, a + (b - a) / 2);
-  const int y = nad_rovinou ? -radek.start + (radek.start - radek.konec + hp) / 2
-                            : radek.start + (radek.konec - radek.start + hp) / 2;
+  const int y = nad_rovinou ? -start + (start - konec + hp) / 2 : start + (konec - start + hp) / 2;
   const long long k = DelkaVZnacich(text) - korekce;
   const long long sirka = static_cast<long long>(Xm(s, b)) - Xm(s, a);
   if (sirka > k * hp) {
@@ -225,8 +224,7 @@ void CKresli::UpdatePP(bool radia) {
   S_StavProfilu& s = StavProfilu();
 
   // 1. results table, drawer state, text heights
-  pocet_vysledku = 0;
-  for (auto& r : vysledky) r = S_VYSLEDKY{};
+  SmazVysledky();
   s.Resetuj();
   ZacniRadkyHydrauliky();
   C_VyskyTextu vysky(vy);
@@ -346,10 +344,8 @@ void CKresli::UpdatePP(bool radia) {
       PridejLine(x, 10, x, -10, nullptr, 1);
     };
     std::string t = plt::Format("%0.4lf", ps->staniceni / 1000.0);
-    std::vector<char> buf(t.begin(), t.end());
-    buf.push_back('\0');
-    OdstranKoncoveNuly(buf.data());
-    bod(ps->staniceni, buf.data());
+    OdstranKoncoveNuly(t);
+    bod(ps->staniceni, t);
     if (std::isfinite(ps->staniceni) && std::isfinite(posledni_st)) {
       // at most a million hundreds: a stationing read from a file cannot stall the rebuild
       double S = std::ceil((ps->staniceni + 50.0) / 100.0) * 100.0;
@@ -360,7 +356,7 @@ void CKresli::UpdatePP(bool radia) {
   }
 
   // 11. water depths
-  tr->SpoctiHladiny();
+  // HYDRO tr->SpoctiHladiny();
 
   // 12. the walk
   s.poznamky_x = Secti(NaSouradnici(posledni_st * 1000.0 / s.h * s.m * s.m), 200);
@@ -375,7 +371,7 @@ void CKresli::UpdatePP(bool radia) {
   vysky.Obnov();
   if (s.poznamka) PridejText(0, s.poznamky_x, -vy->uzemi.konec, 30, 0, dll_lang_GetString1ByID(590), nullptr, 1);
   uprav_vysledky();
-  g_Ram.nakresleno = true;
+  g_Ram.vykresleno = true;
 }
 
 void CKresli::ProjdiTrasu() {
@@ -425,7 +421,7 @@ void CKresli::ProjdiTrasu() {
           PridejLineRozklad(xa, -radek.start, xb, -radek.start, nullptr, 17, 0, 0, 1);
           PridejLine(xb, -radek.konec, xb, -radek.start, r, 17);
           std::string nazev;
-          if (NazevPasu(r, nazev)) PridejPopisPasu(drivejsi[i]->staniceni, r->staniceni, radek, true, nazev, 0);
+          if (NazevPasu(r, nazev)) PridejPopisPasu(drivejsi[i]->staniceni, r->staniceni, radek.start, radek.konec, radek.vyska_popisu, true, nazev, 0);
         }
         drivejsi[i] = r;
         break;

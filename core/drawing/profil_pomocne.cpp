@@ -9,7 +9,7 @@
 #include "drawing/kresli.h"
 #include "model/trasa.h"
 
-namespace profil {
+namespace tvorba {
 
 int NaSouradnici(double v) {
   if (std::isnan(v)) return 0;
@@ -187,9 +187,9 @@ double C_DotazyTrasy::VratDN(double s) {
   return dn_materialu[static_cast<size_t>(it - st_materialu.begin())];
 }
 
-}  // namespace profil
+}  // namespace tvorba
 
-void S_StavProfilu::Resetuj() {
+void CKresli::S_StavProfilu::Resetuj() {
   posledni_x_sloupce = INT_MIN;
   posledni_x_popisu_objektu = INT_MIN;
   posledni_kota_staniceni = -1000.0;

@@ -9,7 +9,7 @@
 #include "model/trasa.h"
 #include "model/vykres.h"
 
-namespace profil {
+namespace tvorba {
 
 inline bool MaText(const std::optional<std::string>& t) { return t.has_value(); }
 inline std::string Text(const std::optional<std::string>& t) { return t ? *t : std::string(); }
@@ -20,14 +20,14 @@ bool NazevPasu(const S_Trasa* r, std::string& nazev);
 inline bool JeSachta(const S_Trasa* r) { return r && r->typ == TYP_SACHTA && r->sachta; }
 
 // x of a stationing, with or without the sheet multiplier
-inline int X(const S_StavProfilu& s, double st) { return NaSouradnici(st * 1000.0 / s.h); }
-inline int Xm(const S_StavProfilu& s, double st) { return NaSouradnici(st * 1000.0 / s.h * s.m); }
-inline double Xd(const S_StavProfilu& s, double st) { return st * 1000.0 / s.h; }
+inline int X(const CKresli::S_StavProfilu& s, double st) { return NaSouradnici(st * 1000.0 / s.h); }
+inline int Xm(const CKresli::S_StavProfilu& s, double st) { return NaSouradnici(st * 1000.0 / s.h * s.m); }
+inline double Xd(const CKresli::S_StavProfilu& s, double st) { return st * 1000.0 / s.h; }
 // y of a level against a datum plane
-inline int Y(const S_StavProfilu& s, double datum, double kota) {
+inline int Y(const CKresli::S_StavProfilu& s, double datum, double kota) {
   return NaSouradnici((datum - kota) * 10000.0 / s.v);
 }
-inline double Yd(const S_StavProfilu& s, double datum, double kota) {
+inline double Yd(const CKresli::S_StavProfilu& s, double datum, double kota) {
   return (datum - kota) * 10000.0 / s.v;
 }
 
@@ -42,4 +42,4 @@ inline double Teren(const S_Trasa* r, int vztazna, bool jinak_vyssi) {
   }
 }
 
-}  // namespace profil
+}  // namespace tvorba

@@ -11,7 +11,7 @@
 #include "model/vykres.h"
 #include "platform/numbers.h"
 
-using namespace profil;
+using namespace tvorba;
 
 bool CKresli::JePodobneStaniceni(S_Trasa* r) {
   C_Trasa* tr = C_Trasa::GetPointer();
@@ -75,7 +75,7 @@ void CKresli::Kresli_KacuSR(S_Trasa* r) {
     tvar->PridejBod(x, -30);
     tvar->PridejBod(x + 30, -30);
     tvar->PridejBod(x, 0);
-    tvar->barva_vyplne = 0;
+    tvar->fill_colour = 0;
   }
   std::string t = plt::Format("%0.2lf", r->srovnavaci_rovina);
   PridejText(8, x + 10, -35, vy->srovnavaci_rovina.vyska_popisu, 0, t.c_str(), nullptr, 1);
@@ -216,7 +216,7 @@ void CKresli::KresliSvisliciTeren(S_Trasa* P, S_Trasa* R, double /*datum*/, S_Tr
                                ? plt::Format("%0.2lf/%0.2lf", S->max_level, S->max_level_in)
                                : plt::Format("%0.2lf", S->max_level);
           if (pocet_vysledku >= 0 && pocet_vysledku < POCET_VYSLEDKU) {
-            vysledky[pocet_vysledku].hladina_pritok = S->max_level_in;
+            vysledky[pocet_vysledku].hladina_vtok = S->max_level_in;
             vysledky[pocet_vysledku].hladina_odtok = S->max_level;
           }
           if (d > 0.01) {

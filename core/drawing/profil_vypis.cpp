@@ -36,9 +36,9 @@ std::string VypisDisplejList(const CKresli& k) {
   for (const SL_Shape* u = k.s_head; u; u = u->next) {
     const C_Shape* c = u->shape;
     if (!c) continue;
-    out += plt::Format("P %d c%06x f%06x n%d", c->kind, static_cast<unsigned>(c->pen_colour),
-                       static_cast<unsigned>(c->fill_colour), c->count);
-    for (const auto& b : c->body) out += plt::Format(" %d %d", b.x, b.y);
+    out += plt::Format("P %d c%06x f%06x n%d", c->TypVkt, static_cast<unsigned>(c->pen_colour),
+                       static_cast<unsigned>(c->fill_colour), c->VratPocet());
+    for (const auto& b : c->vertices) out += plt::Format(" %d %d", b.x, b.y);
     out += "\n";
   }
   return out;

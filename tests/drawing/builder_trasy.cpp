@@ -128,6 +128,6 @@ std::string NactiTrasu(const std::string& cesta) {
     }
   }
   tr->InterpolujCelyList();
-  tr->SectiPrutoky();
+  // HYDRO tr->SectiPrutoky();
   return std::string();
 }
