@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "drawing/kresli.h"
 #include "model/trasa.h"
+#include "drawing/profil_vypis.h"
 #include "model/vykres.h"
 
 class BuilderTest : public ::testing::Test {
@@ -29,6 +31,21 @@ class BuilderTest : public ::testing::Test {
 };
 
 // The dump lines of a display list.
-std::vector<std::string> RadkyVypisu(const CKresli& k);
+inline std::vector<std::string> RadkyVypisu(const CKresli& k);
 // Lines of the dump that begin with `zacatek` and contain `obsah`.
-int PocetRadku(const std::vector<std::string>& radky, const std::string& zacatek, const std::string& obsah = "");
+inline int PocetRadku(const std::vector<std::string>& radky, const std::string& zacatek, const std::string& obsah = "");
+
+inline std::vector<std::string> RadkyVypisu(const CKresli& k) {
+  std::vector<std::string> r;
+  std::istringstream in(VypisDisplejList(k));
+  std::string radek;
+  while (std::getline(in, radek)) r.push_back(radek);
+  return r;
+}
+
+inline int PocetRadku(const std::vector<std::string>& radky, const std::string& zacatek, const std::string& obsah) {
+  int n = 0;
+  for (const auto& r : radky)
+    if (r.rfind(zacatek, 0) == 0 && (obsah.empty() || r.find(obsah) != std::string::npos)) ++n;
+  return n;
+}
