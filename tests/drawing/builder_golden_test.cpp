@@ -33,6 +33,8 @@ const S_Pripad pripady[] = {
     {"vykop_3", "vykop.trasa", "hloubka_vykopu_vztazna", "3"},
 };
 
+void PrintTo(const S_Pripad& p, std::ostream* os) { *os << p.jmeno; }
+
 std::string Precti(const std::string& cesta) {
   std::ifstream in(cesta, std::ios::binary);
   std::ostringstream o;
