@@ -239,6 +239,8 @@ class CKresli {
   // ---- painting ----
   // The request to repaint: the next paint of the view redraws the sheet. In metafile mode the
   // sheet goes into the metafile (a file, or the clipboard when the name is empty) here and now.
+  // The view's paint handler calls Paint (or its cache), never this: it would ask for another
+  // paint.
   void Kresli(bool erase);
   // The sheet painted into a target that the caller supplies (the clipboard bitmap, tests),
   // with the edited element but without the metafile, the title-block frame and the overlay.

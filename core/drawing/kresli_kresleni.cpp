@@ -48,12 +48,6 @@ bool MimoBox(const S_Oblast& o, double ax, double ay, double bx, double by) {
   return r < o.x0 || l > o.x1 || b < o.y0 || t > o.y1;
 }
 
-int Znaku(const std::string& s) {
-  int n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 }  // namespace
 
 namespace {
@@ -155,7 +149,7 @@ void CKresli::PaintTexts(plt::RenderTarget& t, const plt::Rect* area) {
     const double px = g_Ram.PrevedXNaOknoD(x.x), py = g_Ram.PrevedYNaOknoD(x.y);
     if (o.platna) {
       // whatever its alignment and angle, the text lies within its length of the point
-      const double r = static_cast<double>(h) * (Znaku(*x.text) + 1);
+      const double r = static_cast<double>(h) * (x.text->size() + 1);
       if (px + r < o.x0 || px - r > o.x1 || py + r < o.y0 || py - r > o.y1) continue;
     }
     if (x.alignment != zarovnani) {

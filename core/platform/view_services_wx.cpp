@@ -36,10 +36,18 @@ bool PutBitmapOnClipboard(int width, int height, const std::function<void(Render
 
 void SheetCache::Paint(wxDC& dc, const wxSize& size, std::uint64_t key,
                        const std::function<void(RenderTarget&)>& sheet,
-                       const std::function<void(RenderTarget&)>& transient) {
+                       const std::function<void(RenderTarget&)>& transient,
+                       double content_scale) {
   const wxSize s(std::max(size.x, 1), std::max(size.y, 1));
-  if (!valid_ || key != key_ || !bitmap_.IsOk() || bitmap_.GetSize() != s) {
-    if (!bitmap_.IsOk() || bitmap_.GetSize() != s) bitmap_ = wxBitmap(s.x, s.y, 24);
+  if (!(content_scale > 0.0)) content_scale = 1.0;
+  const bool new_bitmap =
+      !bitmap_.IsOk() || bitmap_.GetLogicalSize() != s || scale_ != content_scale;
+  if (!valid_ || key != key_ || new_bitmap) {
+    if (new_bitmap) {
+      bitmap_ = wxBitmap();
+      bitmap_.CreateWithDIPSize(s, content_scale, 24);
+      scale_ = content_scale;
+    }
     wxMemoryDC mdc(bitmap_);
     mdc.SetBackground(*wxWHITE_BRUSH);
     mdc.Clear();

@@ -25,11 +25,12 @@ bool PutBitmapOnClipboard(int width, int height, const std::function<void(Render
 // list, transform and client size) or the view's size does.
 class SheetCache {
  public:
-  // Paints into `dc` (of `size` pixels): the cached sheet, rebuilt by `sheet` when out of date,
-  // then `transient` over it.
+  // Paints into `dc` (of `size` logical pixels): the cached sheet, rebuilt by `sheet` when out of
+  // date, then `transient` over it. The bitmap has the window's content scale factor, so the
+  // sheet stays sharp on a high-density screen.
   void Paint(wxDC& dc, const wxSize& size, std::uint64_t key,
              const std::function<void(RenderTarget&)>& sheet,
-             const std::function<void(RenderTarget&)>& transient);
+             const std::function<void(RenderTarget&)>& transient, double content_scale = 1.0);
   void Invalidate() { valid_ = false; }
   // How many times the sheet was painted afresh (for tests and the benchmark).
   int Rebuilds() const { return rebuilds_; }
@@ -37,6 +38,7 @@ class SheetCache {
  private:
   wxBitmap bitmap_;
   std::uint64_t key_ = 0;
+  double scale_ = 1.0;
   bool valid_ = false;
   int rebuilds_ = 0;
 };

@@ -27,7 +27,7 @@ class Platno : public wxWindow {
       cache.Paint(
           dc, GetClientSize(), kresli.VratKlicListu(),
           [this](plt::RenderTarget& t) { kresli.KresliList(t, true); },
-          [this](plt::RenderTarget& t) { kresli.KresliPrechodne(t); });
+          [this](plt::RenderTarget& t) { kresli.KresliPrechodne(t); }, GetContentScaleFactor());
     });
   }
   CKresli& kresli;
