@@ -1,8 +1,8 @@
 // Painting of the display list: the sheet through the view transform into a drawing target,
 // what is transient over it, and the metafile and clipboard pictures.
 
+#include <bit>
 #include <cmath>
-#include <cstdio>
 
 #include "DorvexLang/dorvexlang.h"
 #include "drawing/kresli.h"
@@ -287,10 +287,7 @@ std::uint64_t CKresli::VratKlicListu() const {
   mix(generace);
   mix(static_cast<std::uint32_t>(g_Ram.x0));
   mix(static_cast<std::uint32_t>(g_Ram.y0));
-  std::uint64_t m;
-  static_assert(sizeof(m) == sizeof(g_Ram.meritko));
-  __builtin_memcpy(&m, &g_Ram.meritko, sizeof m);
-  mix(m);
+  mix(std::bit_cast<std::uint64_t>(g_Ram.meritko));
   mix(static_cast<std::uint32_t>(g_Ram.client.Width()));
   mix(static_cast<std::uint32_t>(g_Ram.client.Height()));
   return h;
