@@ -75,11 +75,18 @@ void C_Trasa::ZaradDoListu(double staniceni) {
     for (kurzor = hlava->next; kurzor; kurzor = kurzor->next) {
       if (kurzor->data->staniceni > staniceni) break;
     }
-    // The tail's stationing is above s here, so a greater node exists.
-    uzel->next = kurzor;
-    uzel->prev = kurzor->prev;
-    kurzor->prev->next = uzel;
-    kurzor->prev = uzel;
+    if (kurzor) {
+      uzel->next = kurzor;
+      uzel->prev = kurzor->prev;
+      kurzor->prev->next = uzel;
+      kurzor->prev = uzel;
+    } else {
+      // Only a stationing that compares with nothing (NaN, e.g. after shifts by +inf and -inf)
+      // finds no greater node: it goes to the end rather than off the list.
+      uzel->prev = konec;
+      konec->next = uzel;
+      konec = uzel;
+    }
   }
 
   prvek->staniceni = staniceni;

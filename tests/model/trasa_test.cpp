@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -53,6 +54,24 @@ TEST(Trasa, NewRecordGoesAfterEqualStationings) {
   int n = 0;
   for (DL_Trasa* u = t.konec; u; u = u->prev) ++n;
   EXPECT_EQ(n, 6);
+}
+
+TEST(Trasa, StationingThatIsNotANumberStillJoinsTheList) {
+  // Shifting by +inf and then -inf leaves NaN, which the undo rebuild inserts again.
+  C_Trasa t;
+  t.ZaradDoListu(10.0);
+  t.ZaradDoListu(20.0);
+  t.ZaradDoListu(std::nan(""));
+  ASSERT_NE(t.aktualni, nullptr);
+  EXPECT_EQ(t.konec, t.aktualni);
+  t.ZaradDoListu(15.0);
+  std::vector<DL_Trasa*> dopredu, zpet;
+  for (DL_Trasa* u = t.hlava; u; u = u->next) dopredu.push_back(u);
+  for (DL_Trasa* u = t.konec; u; u = u->prev) zpet.insert(zpet.begin(), u);
+  ASSERT_EQ(dopredu.size(), 4u);
+  EXPECT_EQ(dopredu, zpet);
+  EXPECT_EQ(dopredu[1]->data->staniceni, 15.0);
+  EXPECT_TRUE(std::isnan(t.konec->data->staniceni));
 }
 
 TEST(Trasa, NewRecordIsFullyInitialised) {
