@@ -14,6 +14,7 @@
 #include "drawing/profil_vypis.h"
 #include "model/trasa.h"
 #include "model/vykres.h"
+#include "platform/numbers.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void Vytvor(C_Trasa& tr, int n) {
     }
     if (k == 5) {
       S_Trasa* r = Novy(tr, st, TYP_SACHTA, z);
-      std::string jm = "S" + std::to_string(i);
+      std::string jm = plt::Format("S%d", i);
       r->sachta = std::make_unique<C_Sach>(jm.c_str(), 180.0, 0.5, 0.5, z + 0.05);
       r->sachta->PridejPripojku("p", z - 2.0, 150, 0.5, 90);
     } else if (k == 7) {

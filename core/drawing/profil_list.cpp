@@ -142,14 +142,13 @@ void CKresli::UpdateSR() {
     hl->srovnavaci_rovina = std::trunc(hl->teren - 13.0);
     hl->uziv_sr = 1;
   }
-  tr->NastavSrovnRoviny();
 
   const int top = vy->VratHorniOkraj();
   const int g = vy->VratNejvyssiPopis();
 
-  // The planes are propagated once above; a raise at N changes the planes from N up to the next
-  // user plane, which the walk carries along itself (r is the plane in force), so the route ends
-  // as if every raise had propagated over the whole list.
+  // The walk propagates the planes as it goes (r is the plane in force, as NastavSrovnRoviny
+  // carries it); a raise at N changes the planes from N up to this record, which are carried
+  // again, so the route ends as if every raise had propagated over the whole list.
   double r = hl->srovnavaci_rovina;
   for (DL_Trasa* u = tr->hlava; u; u = u->next) {
     S_Trasa* p = u->data;
@@ -185,11 +184,10 @@ void CKresli::UpdateSR() {
       }
       r = rr;
     } else {
-      tr->NastavSrovnRoviny();
+      tr->NastavSrovnRovinu(n, d, 0);
       r = p->srovnavaci_rovina;
     }
   }
-  tr->NastavSrovnRoviny();
 }
 
 int CKresli::NajdiVektoryMimoVykres() {

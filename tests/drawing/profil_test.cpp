@@ -299,6 +299,28 @@ TEST_F(BuilderTest, ColumnsPushRightWithLegs) {
   EXPECT_EQ(PocetRadku(radky, "L 1 105 0 " + std::to_string(100 + hp) + " 40 "), 1);
 }
 
+TEST_F(BuilderTest, TextsOncePerStationing) {
+  // a second point 0.005 m on draws its vertical but no texts; a sleeve at a manhole keeps its own
+  trasa->PridejSachtu(0, 250, 250, 247, 247, 0.1, "S1", 180, 0, false);
+  trasa->PridejTerenNiveletu(40, 250.2, 250.2, 247.4, 247.4, 0.1, false);
+  trasa->PridejTerenNiveletu(40.005, 250.3, 250.3, 247.4, 247.4, 0.1, false);
+  trasa->PridejSachtu(80, 250.5, 250.5, 247.8, 247.8, 0.1, "S2", 180, 0, false);
+  trasa->PridejChranicku(80, 90, 500, 0.1, "CH");
+  trasa->PridejTerenNiveletu(100, 251, 251, 248, 248, 0.1, false);
+  kresli->UpdatePP(false);
+  auto radky = RadkyVypisu(*kresli);
+  EXPECT_EQ(PocetRadku(radky, "T 1 a10 ", "\"40.00\""), 1);
+  EXPECT_EQ(PocetRadku(radky, "T 1 a10 ", "\"40.01\""), 0);
+  // the second point's terrain is not in the terrain row; the first point's modified-terrain
+  // column shows it, as the other point at its stationing
+  EXPECT_EQ(PocetRadku(radky, "T 1 a14 ", " -110 h20 e900 c000000 o- \"250.30\""), 0);
+  EXPECT_EQ(PocetRadku(radky, "T 1 a14 ", " -535 h20 e900 c000000 o- \"250.30\""), 1);
+  EXPECT_EQ(PocetRadku(radky, "T 1 a10 ", "\"80.00\"") + PocetRadku(radky, "T 8 a10 ", "\"80.00\""), 2);
+  // both verticals at 40 m are drawn (owners 1 and 2)
+  EXPECT_GT(PocetRadku(radky, "L 1 400 ", " o1"), 0);
+  EXPECT_GT(PocetRadku(radky, "L 1 400 ", " o2"), 0);
+}
+
 TEST_F(BuilderTest, DropShowsSecondColumn) {
   struct {
     double horni, dolni;
