@@ -68,7 +68,7 @@ void Vytvor(C_Trasa& tr, int n) {
     ++i;
     st += 10.0;
   }
-  // HYDRO tr.SectiPrutoky();
+  tr.SectiPrutoky();
 }
 
 }  // namespace

@@ -354,7 +354,7 @@ void CKresli::UpdatePP(bool radia) {
   }
 
   // 11. water depths
-  // HYDRO tr->SpoctiHladiny();
+  tr->SpoctiHladiny();
 
   // 12. the walk
   s.poznamky_x = Secti(NaSouradnici(posledni_st * 1000.0 / s.h * s.m * s.m), 200);

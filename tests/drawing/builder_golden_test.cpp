@@ -27,6 +27,7 @@ const S_Pripad pripady[] = {
     {"chranicka", "chranicka.trasa", nullptr, nullptr},
     {"pasy", "pasy.trasa", nullptr, nullptr},
     {"soubeh", "soubeh.trasa", nullptr, nullptr},
+    {"hladina", "hladina.trasa", nullptr, nullptr},
     {"vykop_0", "vykop.trasa", "hloubka_vykopu_vztazna", "0"},
     {"vykop_1", "vykop.trasa", "hloubka_vykopu_vztazna", "1"},
     {"vykop_2", "vykop.trasa", "hloubka_vykopu_vztazna", "2"},

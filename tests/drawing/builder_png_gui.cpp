@@ -61,7 +61,7 @@ TEST_P(BuilderPng, SheetToPng) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builder, BuilderPng,
-                         ::testing::Values("teren", "spadiste", "sachty", "atyp", "chranicka", "pasy", "soubeh",
+                         ::testing::Values("teren", "spadiste", "sachty", "atyp", "chranicka", "pasy", "soubeh", "hladina",
                                            "vykop"));
 
 }  // namespace

@@ -132,6 +132,9 @@ inline std::string NactiTrasu(const std::string& cesta) {
                    : c == "parcela" ? tr->PridejParcelu(D(w[1]), N(w[2]))
                                     : tr->PridejPovodi(D(w[1]), N(w[2]));
       if (!r) return chyba();
+    } else if (c == "pritok" && ma(1)) {
+      // inflow at the upper end of the route, l/s
+      tr->pritok = D(w[1]);
     } else if (c == "rovina" && ma(2)) {
       // a user datum plane at the first record of the stationing
       tr->DoplnSR(D(w[1]), D(w[2]));
@@ -140,6 +143,6 @@ inline std::string NactiTrasu(const std::string& cesta) {
     }
   }
   tr->InterpolujCelyList();
-  // HYDRO tr->SectiPrutoky();
+  tr->SectiPrutoky();
   return std::string();
 }
