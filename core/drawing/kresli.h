@@ -331,7 +331,8 @@ class CKresli {
   S_StavProfilu& StavProfilu();
 
   // Filled by the hydraulic rows and the object drawers (drawing/profil_doplnky.cpp until then).
-  void ZacniRadkyHydrauliky();
+  void ZacniRadkyHydrauliky();   // step 1 of the rebuild: state of the hydraulic rows
+  void ZacniSymbolyObjektu();    // step 1 of the rebuild: state of the object drawers
   void KresliHydraulikuBodu(S_Trasa* R, S_Trasa* P);
   void KresliRadekMaterialu(S_Trasa* R);
   void UkonciSachtuHydrauliky(S_Trasa* R);

@@ -16,6 +16,9 @@ void CKresli::UkonciSachtuHydrauliky(S_Trasa*) {}
 // completes inflow and level in of the results table
 void CKresli::uprav_vysledky() {}
 
+// object drawers: their state at the start of a rebuild (the builder resets the last object label
+// and the last level mark itself)
+void CKresli::ZacniSymbolyObjektu() {}
 // the object of a vertical: crossing labels, branch piece, manhole connections
 void CKresli::KresliObjektSvislice(S_Trasa*, S_Trasa*, int, int, int, double, S_Trasa*) {}
 // after the pipe: the crossing's drawing and the sleeve's label

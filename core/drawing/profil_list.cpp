@@ -48,6 +48,10 @@ class C_BehProfilu {
     stav.dotazy.Vycisti();
     stav.prvni_se_rovinou = nullptr;
     stav.posledni_typu.clear();
+    // nothing of the route is held past the rebuild (records may go before the next one)
+    stav.prvni_svislice = nullptr;
+    stav.predchozi_svislice = nullptr;
+    stav.simul_posledni = nullptr;
   }
   C_BehProfilu(const C_BehProfilu&) = delete;
   C_BehProfilu& operator=(const C_BehProfilu&) = delete;
@@ -194,8 +198,14 @@ int CKresli::NajdiVektoryMimoVykres() {
   C_Trasa* tr = C_Trasa::GetPointer();
   CVykres* vy = CVykres::pVykres;
   S_StavProfilu& s = StavProfilu();
-  if (!tr || !vy || !tr->hlava || !s.prvni_svislice) return 0;
-  const long long xl = static_cast<long long>(Xm(s, s.prvni_svislice->staniceni)) - vy->ramecek_left - 50;
+  if (!tr || !vy || !tr->hlava) return 0;
+  S_Trasa* prvni = s.prvni_svislice;
+  if (!s.bezi) {
+    DL_Trasa* u = tr->PrvniPlatnaSvislice();
+    prvni = u ? u->data : nullptr;
+  }
+  if (!prvni) return 0;
+  const long long xl = static_cast<long long>(Xm(s, prvni->staniceni)) - vy->ramecek_left - 50;
   const long long xr = static_cast<long long>(Xm(s, tr->konec->data->staniceni)) + vy->ramecek_right + 50;
   const long long yt = -static_cast<long long>(vy->ramecek_top) - 50;
   const long long yb = static_cast<long long>(vy->ramecek_bottom) + 50;
@@ -225,6 +235,7 @@ void CKresli::UpdatePP(bool radia) {
   SmazVysledky();
   s.Resetuj();
   ZacniRadkyHydrauliky();
+  ZacniSymbolyObjektu();
   C_VyskyTextu vysky(vy);
 
   // 2. sheet dialog, scale factors, automatic datum planes

@@ -2,6 +2,7 @@
 // How the profile builder reads the route records and the settings rows: the few spots where a
 // name may be missing or a sub-record absent are answered here once.
 
+#include <algorithm>
 #include <string>
 
 #include "drawing/kresli.h"
@@ -10,9 +11,6 @@
 #include "model/vykres.h"
 
 namespace tvorba {
-
-inline bool MaText(const std::optional<std::string>& t) { return t.has_value(); }
-inline std::string Text(const std::optional<std::string>& t) { return t ? *t : std::string(); }
 
 // name of a strip record (land use, cadastral area, parcel, catchment); false when it has none
 bool NazevPasu(const S_Trasa* r, std::string& nazev);
