@@ -58,6 +58,9 @@ TEST_P(BuilderPng, SheetToPng) {
   const int xr = static_cast<int>(trasa->PosledniPlatneStaniceni() * 10) + 150;
   const plt::Rect detail{xl, -1800, xr, 450};
   Uloz(std::string(GetParam()) + "_detail", &detail);
+  // and the strip rows with the manhole names and signs
+  const plt::Rect pasy{xl, -2560, xr, -2150};
+  Uloz(std::string(GetParam()) + "_pasy", &pasy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builder, BuilderPng,

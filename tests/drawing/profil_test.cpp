@@ -258,6 +258,29 @@ TEST_F(BuilderTest, LookupsOfTheVerticalsMatchTheScan) {
   EXPECT_EQ(index_t, scan_t);
 }
 
+TEST_F(BuilderTest, ManholeLineOwnerAsTheScan) {
+  trasa->PridejSachtu(0, 250, 250, 247, 247, 0.1, "S1", 180, 0, false);
+  trasa->PridejSachtu(50, 250, 250, 247, 247, 0.1, "S2", 180, 0, false);
+  trasa->PridejTerenNiveletu(70, 250, 250, 247, 247, 0.1, false);
+  S_Trasa* s1 = trasa->hlava->data;
+  S_Trasa* s2 = trasa->hlava->next->data;
+  S_Trasa* bod = trasa->konec->data;
+  std::mt19937 gen(5);
+  std::uniform_int_distribution<int> x(0, 30), kdo(0, 3), typ(11, 13);
+  CKresli::S_StavProfilu& s = kresli->StavProfilu();
+  for (int i = 0; i < 400; ++i) {
+    S_Trasa* o = kdo(gen) == 0 ? nullptr : kdo(gen) == 1 ? bod : kdo(gen) == 2 ? s1 : s2;
+    kresli->PridejLine(x(gen), 0, x(gen), 10, o, typ(gen));
+    // ask with the index (lines appended since the last question are taken in) and by the scan
+    const int q = x(gen);
+    s.bezi = true;
+    S_Trasa* z_indexu = kresli->Vrat_S_Trasa_DolniSachty(q);
+    s.bezi = false;
+    EXPECT_EQ(z_indexu, kresli->Vrat_S_Trasa_DolniSachty(q)) << i;
+  }
+  s.index_sachet.Vycisti();
+}
+
 TEST_F(BuilderTest, GradeAndDnMatchTheRoute) {
   std::mt19937 gen(11);
   std::uniform_int_distribution<int> typ(0, 6), krok(0, 4);
