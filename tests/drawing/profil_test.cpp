@@ -143,6 +143,22 @@ TEST_F(BuilderTest, AbsurdLevelsSaturate) {
   EXPECT_GT(PocetRadku(radky, "E 1 ", "c0000ff"), 0);
 }
 
+TEST_F(BuilderTest, BadScaleNeverDivides) {
+  ASSERT_EQ(NactiTrasu(CestaFixture("teren.trasa")), "");
+  kresli->UpdatePP(false);
+  auto dobre = RadkyVypisu(*kresli);
+  Vykres()->meritko.meritko_delka = 0;
+  Vykres()->meritko.meritko_vyska = -5;
+  kresli->UpdatePP(false);
+  auto spatne = RadkyVypisu(*kresli);
+  // the sheet is laid out at the default scales; only the scale line tells what the settings hold
+  ASSERT_EQ(spatne.size(), dobre.size());
+  int jine = 0;
+  for (size_t i = 0; i < dobre.size(); ++i) jine += dobre[i] != spatne[i];
+  EXPECT_EQ(jine, 1);
+  EXPECT_EQ(PocetRadku(spatne, "T 1 a8 ", "1:0 / 1:-5"), 1);
+}
+
 TEST_F(BuilderTest, AutomaticDatumRaisedInOneStep) {
   // a pipe level far above the terrain would once have taken a raise per metre
   trasa->PridejTerenNiveletu(0, 250, 250, 247, 247, 0.1, false);
