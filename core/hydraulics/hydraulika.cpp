@@ -82,6 +82,9 @@ int HloubkaPoMilimetrech(Vzorec vz, char kod, float dn, float spad, float qt, fl
       d += krok;
       ++pocet;
       if (spocti() != 0) return konec(1);
+      // Above the full profile every further step evaluates the same full pipe, so the climb
+      // would only use up the step budget and end at the full depth: end there now.
+      if (d >= dn_cele && *q < qt) return konec(vysledek);
     }
     krok /= 2;
   }

@@ -242,6 +242,10 @@ TEST(HloubkaMilimetry, PrekrocenaKapacitaDavaPlnyProfilBezNaN) {
   EXPECT_FLOAT_EQ(h, 0.3f);
   EXPECT_FALSE(std::isnan(v));
   EXPECT_FALSE(std::isnan(q));
+  float qf = 0, vf = 0;
+  VratKapacituManning(300, 5.0f, 76.923f, &qf, &vf, 'k');
+  EXPECT_EQ(q, qf);  // the flow and velocity of the full pipe
+  EXPECT_EQ(v, vf);
   EXPECT_EQ(HloubkaPavlovskyKR(300, 5.0f, 1000.0f, &h, &v, &q, 0.001f), 1);
   EXPECT_FLOAT_EQ(h, 0.3f);
   // Negative slope: a failure at the first evaluation.
