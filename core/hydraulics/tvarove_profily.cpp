@@ -348,7 +348,7 @@ int Wh_Col_VratHLNT(char kod, float b, float i, float qt, float k, float* h, flo
   // Start half-way up only when that row lies below the solution, so the bracket holds it.
   int j = (pomer > 0.5f && tab[m / 2][SL_PRUTOK] <= pomer) ? m / 2 : 0;
   const double r = b / 2.0;
-  for (; j < m; ++j) {
+  for (; j <= m; ++j) {
     const float rq = tab[j][SL_PRUTOK];
     if (pomer == rq) {
       const float hr = static_cast<float>(tab[j][SL_HLOUBKA] * r);
@@ -358,6 +358,7 @@ int Wh_Col_VratHLNT(char kod, float b, float i, float qt, float k, float* h, flo
     }
     if (pomer < rq) break;
   }
+  if (j > m) j = m;  // only for a ratio above 1, which the test against the full flow excludes
   float hi = static_cast<float>(tab[j][SL_HLOUBKA] * r);
   float lo = j > 0 ? static_cast<float>(tab[j - 1][SL_HLOUBKA] * r) : 0.0f;
 
