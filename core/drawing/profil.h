@@ -50,6 +50,7 @@ std::string OrizniNazevNaKodu(std::string_view popis, std::string_view prvni, st
 class C_IndexStaniceni {
  public:
   void Postav(DL_Trasa* hlava);
+  void Postav(const std::vector<S_Trasa*>& zaznamy);  // the records in list order
   void Vycisti();
   bool JePostaven() const { return postaven; }
   // the first record other than `r`, in list order, whose stationing differs by less than 0.01
@@ -86,6 +87,7 @@ class C_IndexSachet {
 class C_DotazyTrasy {
  public:
   void Postav(C_Trasa* trasa);
+  void Postav(C_Trasa* trasa, const std::vector<S_Trasa*>& zaznamy);  // the records in list order
   void Vycisti();
   float VratSpad(double s);
   double VratDN(double s);
@@ -132,6 +134,9 @@ struct CKresli::S_StavProfilu {
   // walk of the route
   S_Trasa* predchozi_svislice = nullptr;
   S_Trasa* prvni_svislice = nullptr;
+
+  std::vector<S_Trasa*> zaznamy;  // the records in list order
+  std::vector<DL_Trasa*> soubehy; // nodes of the parallel-run records, met by the walk
 
   // last record of each type, for the highest manhole's name (looked up once per rebuild)
   std::unordered_map<int, S_Trasa*> posledni_typu;

@@ -48,6 +48,8 @@ class C_BehProfilu {
     stav.dotazy.Vycisti();
     stav.prvni_se_rovinou = nullptr;
     stav.posledni_typu.clear();
+    stav.zaznamy.clear();
+    stav.soubehy.clear();
     // nothing of the route is held past the rebuild (records may go before the next one)
     stav.prvni_svislice = nullptr;
     stav.predchozi_svislice = nullptr;
@@ -260,10 +262,14 @@ void CKresli::UpdatePP(bool radia) {
   s.prvni_svislice = prvni->data;
 
   // 4. a fresh list
-  for (DL_Trasa* u = tr->hlava; u; u = u->next) u->data->vykresleno = 0;
+  s.zaznamy.clear();
+  for (DL_Trasa* u = tr->hlava; u; u = u->next) {
+    u->data->vykresleno = 0;
+    s.zaznamy.push_back(u->data);
+  }
   UvolniVektory();
-  s.index_staniceni.Postav(tr->hlava);
-  s.dotazy.Postav(tr);
+  s.index_staniceni.Postav(s.zaznamy);
+  s.dotazy.Postav(tr, s.zaznamy);
   s.prvni_se_rovinou = tr->VratPrvniObjekt_se_SrovnRovinou();
 
   S_Trasa* ps = s.prvni_svislice;
@@ -437,6 +443,7 @@ void CKresli::ProjdiTrasu() {
       }
       case TYP_SOUBEH:
         KresliZnackySoubehu(r);
+        s.soubehy.push_back(u);
         break;
       case TYP_VKOTA:
         KresliVyskovouKotu(r, r->srovnavaci_rovina);
@@ -568,7 +575,8 @@ void CKresli::KresliPotrubiSoubehu() {
   const COLORREF barva = vy->barva_soubehu;
   const int hb = vy->kota_dna_potrubi.vyska_popisu;
 
-  for (DL_Trasa* u = tr->hlava; u; u = u->next) {
+  // the walk of the route noted the parallel runs in list order
+  for (DL_Trasa* u : s.soubehy) {
     S_Trasa* rec = u->data;
     if (rec->typ != TYP_SOUBEH || !rec->soubeh || !rec->soubeh->body) continue;
     bool ma_konec = false;  // the last end point

@@ -70,11 +70,19 @@ std::string OrizniNazevNaKodu(std::string_view popis, std::string_view prvni, st
 }
 
 void C_IndexStaniceni::Postav(DL_Trasa* hlava) {
+  std::vector<S_Trasa*> z;
+  for (DL_Trasa* u = hlava; u; u = u->next) z.push_back(u->data);
+  Postav(z);
+}
+
+void C_IndexStaniceni::Postav(const std::vector<S_Trasa*>& zaznamy) {
   polozky.clear();
+  polozky.reserve(zaznamy.size());
   int i = 0;
-  for (DL_Trasa* u = hlava; u; u = u->next) polozky.push_back({u->data->staniceni, i++, u->data});
-  std::stable_sort(polozky.begin(), polozky.end(),
-                   [](const S_Polozka& a, const S_Polozka& b) { return a.staniceni < b.staniceni; });
+  for (S_Trasa* r : zaznamy) polozky.push_back({r->staniceni, i++, r});
+  auto mensi = [](const S_Polozka& a, const S_Polozka& b) { return a.staniceni < b.staniceni; };
+  // the route is kept in stationing order; only a list out of order needs the sort
+  if (!std::is_sorted(polozky.begin(), polozky.end(), mensi)) std::stable_sort(polozky.begin(), polozky.end(), mensi);
   postaven = true;
 }
 
@@ -118,15 +126,23 @@ S_Trasa* C_IndexSachet::Najdi(SL_Line* hlava_seznamu, int x) {
 }
 
 void C_DotazyTrasy::Postav(C_Trasa* tr) {
+  std::vector<S_Trasa*> z;
+  if (tr)
+    for (DL_Trasa* u = tr->hlava; u; u = u->next) z.push_back(u->data);
+  Postav(tr, z);
+}
+
+void C_DotazyTrasy::Postav(C_Trasa* tr, const std::vector<S_Trasa*>& z) {
   Vycisti();
   trasa = tr;
   if (!tr) return;
-  for (DL_Trasa* u = tr->hlava; u; u = u->next) {
-    zaznamy.push_back(u->data);
-    staniceni.push_back(u->data->staniceni);
-    if (u->data->typ == TYP_MATERIAL && u->data->material) {
-      st_materialu.push_back(u->data->staniceni);
-      dn_materialu.push_back(u->data->material->dn);
+  zaznamy = z;
+  staniceni.reserve(z.size());
+  for (S_Trasa* r : z) {
+    staniceni.push_back(r->staniceni);
+    if (r->typ == TYP_MATERIAL && r->material) {
+      st_materialu.push_back(r->staniceni);
+      dn_materialu.push_back(r->material->dn);
     }
   }
   serazeno = true;
@@ -210,4 +226,6 @@ void CKresli::S_StavProfilu::Resetuj() {
   index_sachet.Vycisti();
   dotazy.Vycisti();
   prvni_se_rovinou = nullptr;
+  zaznamy.clear();
+  soubehy.clear();
 }
