@@ -172,8 +172,10 @@ void CKresli::UpdateSR() {
       // the least whole number of metres k with (d + k - zaklad) * 10000 / v >= -g
       double k = std::ceil(zaklad - d - g * v / 10000.0);
       if (k < 1.0) k = 1.0;
-      while (k > 1.0 && !((d + (k - 1.0) - zaklad) * 10000.0 / v < -g)) k -= 1.0;
-      while ((d + k - zaklad) * 10000.0 / v < -g) k += 1.0;
+      // the rounding of the estimate is mended by a step or two; far beyond 2^53 a metre no
+      // longer changes the level, so the steps are bounded
+      for (int i = 0; i < 4 && k > 1.0 && !((d + (k - 1.0) - zaklad) * 10000.0 / v < -g); ++i) k -= 1.0;
+      for (int i = 0; i < 4 && (d + k - zaklad) * 10000.0 / v < -g; ++i) k += 1.0;
       d += k;
     }
     n->srovnavaci_rovina = d;
@@ -331,7 +333,9 @@ void CKresli::UpdatePP(bool radia) {
     PridejLineRozklad(xl, bottom, xr, bottom, nullptr, 18, 0, 0, 1);
     if (vy->skladaci_znacky && vy->vzdalenost_znacek > 0) {
       const long long sirka = static_cast<long long>(xr) - xl;
-      for (long long d = vy->vzdalenost_znacek; d < sirka; d += vy->vzdalenost_znacek) {
+      // at most a million marks, as for the hundreds of the axis
+      long long d = vy->vzdalenost_znacek;
+      for (int i = 0; d < sirka && i < 1000000; ++i, d += vy->vzdalenost_znacek) {
         const int x = Secti(xr, -d);
         PridejLine(x, top - 25, x, top + 25, nullptr, 18);
         PridejLine(x, bottom - 25, x, bottom + 25, nullptr, 18);

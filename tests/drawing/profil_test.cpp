@@ -173,6 +173,11 @@ TEST_F(BuilderTest, AutomaticDatumRaisedInOneStep) {
   const double D = b50->srovnavaci_rovina, zaklad = b50->kota_dolni - 1.0;
   EXPECT_GE((D - zaklad) * 10000.0 / v, -g);
   EXPECT_LT((D - 1.0 - zaklad) * 10000.0 / v, -g);
+  // levels beyond the reach of whole metres end too
+  trasa->hlava->next->data->kota_dolni = 1e20;
+  trasa->hlava->next->data->uziv_sr = 0;
+  kresli->UpdateSR();
+  EXPECT_GT(trasa->hlava->next->data->srovnavaci_rovina, 1e19);
 }
 
 TEST_F(BuilderTest, AutomaticDatumAsRaisedMetreByMetre) {
