@@ -558,16 +558,16 @@ void CKresli::KresliZnackySoubehu(S_Trasa* r) {
   const int sipky[4][4] = {{xa, y, Secti(xa, 20), ym}, {xa, y, Secti(xa, 20), yp},
                            {xb, y, Secti(xb, -20), ym}, {xb, y, Secti(xb, -20), yp}};
   for (auto& c : sipky) {
-    PridejLine(c[0], c[1], c[2], c[3], r, 11);
+    PridejLine(c[0], c[1], c[2], c[3], nullptr, 11);
     LastLineNastavBarvu(barva);
   }
   if (sb->popis) {
     const int xs = Secti(xa, (static_cast<long long>(xb) - xa) / 2);
     const int hp = vy->orientace_sachet.vyska_popisu;
-    PridejText(14, xs, ym, hp, 0, sb->popis->c_str(), r, 11);
+    PridejText(14, xs, ym, hp, 0, sb->popis->c_str(), nullptr, 11);
     LastTextNastavBarvu(vy->barva_soubehu);
     std::string delka = plt::Format("%0.2lf m", std::fabs(r->staniceni - sb->partner->staniceni));
-    PridejText(6, xs, yp, hp, 0, delka.c_str(), r, 11);
+    PridejText(6, xs, yp, hp, 0, delka.c_str(), nullptr, 11);
     LastTextNastavBarvu(vy->barva_soubehu);
   }
 }
