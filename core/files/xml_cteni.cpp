@@ -16,7 +16,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "files/xml_nastaveni.h"
@@ -372,9 +376,11 @@ struct Urovne {
   }
 };
 
-void CtiTopologii(C_Trasa& t, xmlNode* sekce) {
+// Builds one topology element through its adder; returns the record it made (the end record of
+// a pair), null when it made none.
+S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e) {
   CVykres* nast = CVykres::pVykres;
-  ProDeti(sekce, [&](xmlNode* e) {
+  {
     S_Trasa* cil = nullptr;  // the record that takes the element's attributes
     bool atributy = true;
     if (Je(e, "navigation")) {
@@ -616,7 +622,83 @@ void CtiTopologii(C_Trasa& t, xmlNode* sekce) {
       atributy = false;
     }
     if (atributy && cil) PridejAtributy(e, cil);
+    return atributy ? cil : nullptr;
+  }
+}
+
+// The stationing an element is built at (a pair: its start).
+double Klic(xmlNode* e) {
+  const char* jmeno = Je(e, "protection_pipes") || Je(e, "side_run") ? "stationing_start" : "stationing";
+  double k = 0.0;
+  ProDeti(e, [&](xmlNode* c) {
+    if (Je(c, jmeno)) k = Realne(c);
   });
+  return k;
+}
+
+// Records of equal stationing in the order of their elements in the file, as reading the file
+// element by element would have left them.
+void SeradShodnaStaniceni(C_Trasa& t, const std::unordered_map<const S_Trasa*, size_t>& poradi) {
+  auto klic = [&](const DL_Trasa* u) {
+    auto it = poradi.find(u->data);
+    return it == poradi.end() ? SIZE_MAX : it->second;
+  };
+  std::vector<DL_Trasa*> beh;
+  DL_Trasa* u = t.hlava;
+  while (u) {
+    beh.clear();
+    DL_Trasa* v = u;
+    while (v && v->data->staniceni == u->data->staniceni) {
+      beh.push_back(v);
+      v = v->next;
+    }
+    if (beh.size() > 1) {
+      DL_Trasa* pred = beh.front()->prev;
+      std::stable_sort(beh.begin(), beh.end(), [&](DL_Trasa* a, DL_Trasa* b) { return klic(a) < klic(b); });
+      for (size_t i = 0; i < beh.size(); ++i) {
+        beh[i]->prev = i ? beh[i - 1] : pred;
+        beh[i]->next = i + 1 < beh.size() ? beh[i + 1] : v;
+      }
+      if (pred) pred->next = beh.front();
+      else t.hlava = beh.front();
+      if (v) v->prev = beh.back();
+      else t.konec = beh.back();
+    }
+    u = v;
+  }
+}
+
+// The topology. The elements are built in the order of their stationing (the file gives them
+// kind after kind), so that nearly every record goes to the end of the list, where inserting and
+// interpolating cost nothing; ties keep the file's order, and records of equal stationing end in
+// the file's order. Datum planes come last, when every record is there.
+void CtiTopologii(C_Trasa& t, xmlNode* sekce) {
+  struct Prvek {
+    xmlNode* e;
+    double klic;
+    size_t poradi;
+  };
+  std::vector<Prvek> prvky;
+  std::vector<xmlNode*> roviny;
+  size_t poradi = 0;
+  ProDeti(sekce, [&](xmlNode* e) {
+    ++poradi;
+    if (Je(e, "navigation") || Je(e, "in_q")) PostavPrvek(t, e);
+    else if (Je(e, "setting_datum")) roviny.push_back(e);
+    else prvky.push_back({e, Klic(e), poradi});
+  });
+  std::stable_sort(prvky.begin(), prvky.end(), [](const Prvek& a, const Prvek& b) { return a.klic < b.klic; });
+  std::unordered_map<const S_Trasa*, size_t> poradi_zaznamu;
+  poradi_zaznamu.reserve(prvky.size() * 2);
+  for (const Prvek& p : prvky) {
+    S_Trasa* z = PostavPrvek(t, p.e);
+    if (!z) continue;
+    poradi_zaznamu[z] = p.poradi;
+    if (z->chranicka && z->chranicka->partner) poradi_zaznamu[z->chranicka->partner] = p.poradi;
+    if (z->soubeh && z->soubeh->partner) poradi_zaznamu[z->soubeh->partner] = p.poradi;
+  }
+  SeradShodnaStaniceni(t, poradi_zaznamu);
+  for (xmlNode* e : roviny) PostavPrvek(t, e);
 }
 
 }  // namespace
@@ -754,6 +836,8 @@ int C_Trasa::PrectiSe_MS_XML(const std::string& soubor, bool jen_nastaveni) {
     for (xmlNode* n : s.pipeprofiles) CtiProfily(n, g_ProfilyPotrubi, false);
     if (z.cely) {
       for (xmlNode* n : s.topology) CtiTopologii(*this, n);
+      // The levels between the given ones, as if the records had come one by one in list order.
+      InterpolujCelyList();
       asocoiuj_vykopy();
     }
     if (CVykres::pVykres) {

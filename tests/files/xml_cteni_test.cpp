@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "maly_projekt.h"
 #include "prostredi.h"
@@ -210,6 +211,34 @@ TEST_F(CteniXml, SouradniceSeCtouZpet) {
   EXPECT_EQ(Prvni(TYP_TEREN, 0)->y, 2000.25);
   EXPECT_EQ(Prvni(TYP_SACHTA)->x, 7.0);
   EXPECT_EQ(Prvni(TYP_TEREN, 1)->x, BEZ_SOURADNIC);
+}
+
+// Objects of different kinds at one stationing come back in the file's (the writer's kind) order.
+TEST_F(CteniXml, ShodnaStaniceniVPoradiSouboru) {
+  const std::string cesta = Soubor("poradi.sxml",
+      "<topology>\r\n"
+      " <terrain><stationing>16</stationing></terrain>\r\n"
+      " <manhole><stationing>20</stationing><name>S</name></manhole>\r\n"
+      " <protection_pipes><stationing_start>14</stationing_start><stationing_end>16</stationing_end>"
+      "<dn>300</dn><difference>0</difference></protection_pipes>\r\n"
+      " <side_run><stationing_start>16</stationing_start><stationing_end>20</stationing_end><level>1</level>"
+      "<name>v</name></side_run>\r\n"
+      " <material><stationing>16</stationing></material>\r\n"
+      " <display_elevation><stationing>16</stationing><elevation>250</elevation></display_elevation>\r\n"
+      " <setting_datum><stationing>16</stationing><datum>240</datum></setting_datum>\r\n"
+      "</topology>\r\n");
+  ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0);
+  std::vector<int> typy;
+  for (DL_Trasa* u = trasa_->hlava; u; u = u->next) {
+    if (u->data->staniceni == 16.0) typy.push_back(u->data->typ);
+    if (u->next) {
+      EXPECT_EQ(u->next->prev, u);
+    }
+  }
+  EXPECT_EQ(typy, (std::vector<int>{TYP_TEREN, TYP_CHRANICKA, TYP_SOUBEH, TYP_MATERIAL, TYP_VKOTA}));
+  EXPECT_EQ(trasa_->konec->data->typ, TYP_SOUBEH);
+  EXPECT_EQ(trasa_->hlava->data->typ, TYP_CHRANICKA);
+  EXPECT_TRUE(Prvni(TYP_TEREN)->uziv_sr) << "the datum plane goes to the first record at its stationing";
 }
 
 // A file that fails the check leaves the route, its path and its settings as they were.
