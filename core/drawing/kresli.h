@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "drawing/geometrie.h"
+#include "drawing/kontrola.h"
 #include "drawing/ram.h"
 #include "platform/render_target.h"
 #include "platform/view_services.h"
@@ -343,6 +344,36 @@ class CKresli {
   void KresliVyskovouKotu(S_Trasa* R, double datum);
   void KresliPopis(S_Trasa* R, double datum);
 
+  // hydraulic rows, symbols, marks and labels
+  // The first results record whose stationing lies within 0.001 of `staniceni`; null when none.
+  S_VYSLEDKY* vrat_vysledek(double staniceni);
+  void Pridej_Kotu(S_Trasa* R, double datum, double kota);
+  void Pridej_Kotu_2(int TypVkt, double staniceni, double kota, double datum, int druh);
+  void KreslZnackuVlozky(int x, int y, unsigned char zleva);
+  static int VratNasobekSirky(double dn);
+  // State of the hydraulic rows during one rebuild (drawing/radky_hydraulika.cpp).
+  struct S_StavRadek;
+  S_StavRadek& StavRadek();
+  // Side of the next automatic level mark; set again at the start of every rebuild, so one
+  // project always gives the same sheet.
+  bool strana_koty = true;
+ private:
+  void KresliHladinu(S_Trasa* R, S_Trasa* P);
+  void KresliVzdalenostSachet(S_Trasa* R);
+  void KresliKapacitu(S_Trasa* R, int druh);
+  void KresliNavrhovyPrutok(S_Trasa* R, S_Trasa* P, int druh);
+  void KresliPopisInvestice(S_Trasa* R, S_Trasa* P, int x, int W, int T, S_Trasa* vlastnik);
+  void KresliStudnu(S_Trasa* R);
+  void KresliInvestici(S_Trasa* R, int x);
+  void KresliPopisVlozky(S_Trasa* R, int x, int W, int T, S_Trasa* vlastnik);
+  void KresliPopisChranicky(S_Trasa* R, int x, int W, int T);
+  void KresliPripojkySachty(S_Trasa* R, S_Trasa* P);
+  struct S_StavRadekSmaz {
+    void operator()(S_StavRadek* s) const;
+  };
+  std::unique_ptr<S_StavRadek, S_StavRadekSmaz> stav_radek;
+ public:
+
  private:
   void NactiZiveBarvy(bool radia);
   void ProjdiTrasu();
@@ -366,6 +397,14 @@ class CKresli {
   // --- playback
 
   // --- input check
+  // The distinct messages that a rebuild adds while the input check collects them.
+  C_SeznamZprav seznam_zprav;
+  // Runs the input check and writes the report: the number of findings, -1 without a route
+  // object, -3 for a route without records, -2 when the report cannot be written.
+  int NastavKresliChyby();
+  // The report's path (the per-user data folder / "Dorvex" / "last_err_s.txt"); false when the
+  // per-user folder is not known.
+  static bool VratCestuChyb(std::string& cesta);
 
   // --- dialogs and commands
 

@@ -1,0 +1,201 @@
+// The input check: contradictions in what the user entered, plus the hydraulic findings of a
+// fresh profile rebuild, written as a plain text report in the per-user data folder.
+
+#include "drawing/kontrola.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <new>
+#include <system_error>
+
+#include "DorvexLang/dorvexlang.h"
+#include "drawing/kresli.h"
+#include "model/trasa.h"
+#include "model/vemlor.h"
+
+C_SeznamZprav::~C_SeznamZprav() { Smaz(); }
+
+int C_SeznamZprav::Pridej(const char* text) {
+  if (!text) return 1;
+  if (Obsahuje(text)) return 2;
+  std::unique_ptr<S_Uzel> u(new (std::nothrow) S_Uzel);
+  if (!u) return 2;
+  try {
+    u->text = text;
+  } catch (const std::bad_alloc&) {
+    return 3;
+  }
+  S_Uzel* novy = u.get();
+  if (konec) konec->dalsi = std::move(u);
+  else hlava = std::move(u);
+  konec = novy;
+  ++pocet;
+  return 0;
+}
+
+int C_SeznamZprav::Obsahuje(const char* text) const {
+  if (!text) return 1;
+  for (const S_Uzel* u = hlava.get(); u; u = u->dalsi.get())
+    if (u->text == text) return 1;
+  return 0;
+}
+
+void C_SeznamZprav::Smaz() {
+  // iteratively, so a long list does not recurse through the node destructors
+  while (hlava) hlava = std::move(hlava->dalsi);
+  konec = nullptr;
+  pocet = 0;
+}
+
+int C_SeznamZprav::Pocet() const { return pocet; }
+
+int C_SeznamZprav::Zapis(FILE* soubor) const {
+  if (!soubor) return 1;
+  for (const S_Uzel* u = hlava.get(); u; u = u->dalsi.get()) {
+    std::fputs(u->text.c_str(), soubor);
+    std::fputc('\n', soubor);
+  }
+  return std::ferror(soubor) ? 2 : 0;
+}
+
+char KodInvestice(std::string_view popis, size_t min_delka, std::string_view kody) {
+  if (popis.size() < min_delka || popis.size() < 2 || popis[0] != '$') return 0;
+  const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(popis[1])));
+  return kody.find(k) != std::string_view::npos ? k : 0;
+}
+
+bool CKresli::VratCestuChyb(std::string& cesta) {
+  std::string slozka;
+  if (ReadAppDataFromReg(slozka) != 0 || slozka.empty()) return false;
+  cesta = (std::filesystem::path(slozka) / "Dorvex" / "last_err_s.txt").string();
+  return true;
+}
+
+namespace {
+
+// Texts of the report; the built-in Czech forms stand when the catalogue has none that fits.
+const char* const NADPIS = "Kontrola zadání - nalezené nesrovnalosti:";
+const char* const LOM_BEZ_SACHTY = "%9.2lf\t\tlom nivelety bez šachty";
+const char* const PROTISPAD = "%9.2lf\t\tdno potrubí stoupá po proudu (protispád)";
+const char* const PRIPOJKA = "%9.2lf\t\tdno přípojky leží pod dnem potrubí nebo nad terénem";
+const char* const KRIZENI = "%9.2lf\t\tkřížení s objektem je příliš blízko potrubí";
+const char* const NAD_TERENEM = "%9.2lf\t\tpotrubí je nad terénem";
+
+double VyssiTeren(const S_Trasa* r) { return r->teren > r->upr_teren ? r->teren : r->upr_teren; }
+
+// Writes the report into a temporary file beside the report and renames it over the report only
+// when everything was written: a failed check never leaves a truncated report behind.
+class C_Zprava {
+ public:
+  explicit C_Zprava(const std::string& c) : cesta(c), docasna(c + ".tmp") {}
+  ~C_Zprava() {
+    if (f) std::fclose(f);
+    if (!hotovo) {
+      std::error_code e;
+      std::filesystem::remove(docasna, e);
+    }
+  }
+  bool Otevri() {
+    f = std::fopen(docasna.c_str(), "w");
+    return f != nullptr;
+  }
+  FILE* Soubor() { return f; }
+  void Radek(const std::string& t) {
+    std::fputs(t.c_str(), f);
+    std::fputc('\n', f);
+  }
+  bool Zavri() {
+    const bool chyba = std::ferror(f) != 0;
+    const bool zavreno = std::fclose(f) == 0;
+    f = nullptr;
+    if (chyba || !zavreno) return false;
+    std::error_code e;
+    std::filesystem::rename(docasna, cesta, e);
+    if (e) return false;
+    hotovo = true;
+    return true;
+  }
+
+ private:
+  std::string cesta, docasna;
+  FILE* f = nullptr;
+  bool hotovo = false;
+};
+
+}  // namespace
+
+int CKresli::NastavKresliChyby() {
+  C_Trasa* tr = C_Trasa::GetPointer();
+  if (!tr) return -1;
+  if (!tr->hlava) return -3;
+
+  std::string cesta;
+  if (!VratCestuChyb(cesta)) return -2;
+  {
+    std::error_code e;
+    std::filesystem::create_directories(std::filesystem::path(cesta).parent_path(), e);
+    if (e) return -2;
+  }
+  C_Zprava zprava(cesta);
+  if (!zprava.Otevri()) return -2;
+
+  const char* nadpis = dll_lang_GetString1ByID(546);
+  zprava.Radek(*nadpis ? nadpis : NADPIS);
+  int pocet = 0;
+  auto nalez = [&](int id, const char* vychozi, double staniceni) {
+    zprava.Radek(dll_lang_Format(id, vychozi, staniceni));
+    ++pocet;
+  };
+
+  for (DL_Trasa* u = tr->hlava; u; u = u->next) {
+    S_Trasa* r = u->data;
+    // 1. a grade break without a manhole
+    if (r->niveleta_zadana == '*' && !r->sachta) nalez(547, LOM_BEZ_SACHTY, r->staniceni);
+    // 2. inverts that step the wrong way
+    if (u->next && r->kota_dolni > u->next->data->kota_horni)
+      nalez(548, PROTISPAD, u->next->data->staniceni);
+    // 3. connections outside their manhole
+    if (r->sachta) {
+      for (SL_Prip* p = r->sachta->pripojky; p; p = p->next) {
+        if (!p->pripojka) continue;
+        const double dno = p->pripojka->kota_dna;
+        if (dno < r->kota_dolni || dno > VyssiTeren(r)) nalez(549, PRIPOJKA, r->staniceni);
+      }
+    }
+    // 4. crossings too close to the pipe. A well ('$S') holds a level in its DN, not a size:
+    // it has no top to compare.
+    if (r->investice) {
+      const S_Investice* inv = r->investice.get();
+      const std::string_view popis = inv->popis ? std::string_view(*inv->popis) : std::string_view();
+      if (KodInvestice(popis, 3) != 'S') {
+        const S_Mat* mat = tr->VratMaterial(r->staniceni, false);
+        const double vrch_potrubi = r->kota_horni + (mat ? mat->dn / 1000.0 : 0.0);
+        const double dno = inv->dno;
+        const double vrch = dno + (KodInvestice(popis, 3, "KTV") ? inv->dn2 : inv->dn) / 1000.0;
+        const double dole = r->kota_horni - 0.5, nahore = vrch_potrubi + 0.5;
+        // the crossing's height and the band around the pipe overlap
+        const double spodek = dno < vrch ? dno : vrch, svrsek = dno < vrch ? vrch : dno;
+        if (spodek < nahore && svrsek > dole) nalez(550, KRIZENI, r->staniceni);
+      }
+    }
+    // 5. a pipe above the terrain
+    const int t = r->typ;
+    if (t == 0 || t == 1 || t == 3 || t == 4 || t == 5 || t == TYP_PRIPOJKA) {
+      if (const S_Mat* mat = tr->VratMaterial(r->staniceni, false)) {
+        if (r->kota_horni + mat->dn / 1000.0 > VyssiTeren(r)) nalez(552, NAD_TERENEM, r->staniceni);
+      }
+    }
+  }
+
+  // The hydraulic findings of one fresh rebuild, and only of that one.
+  seznam_zprav.Smaz();
+  seznam_zprav.NastavSber(true);
+  UpdatePP(false);
+  seznam_zprav.NastavSber(false);
+  pocet += seznam_zprav.Pocet();
+  const int zapsano = seznam_zprav.Zapis(zprava.Soubor());
+  seznam_zprav.Smaz();
+  if (zapsano != 0 || !zprava.Zavri()) return -2;
+  return pocet;
+}
