@@ -170,7 +170,7 @@ void ZachytChybu(void* data, xmlErrorPtr e) {
   if (e->domain == XML_FROM_VALID && e->code == XML_DTD_UNKNOWN_ATTRIBUTE) return;
   // Judged after the parse: a file without a document type is read unchecked, as of old, and
   // one whose document type cannot be loaded is reported as such.
-  if (e->code == XML_ERR_NO_DTD) return;
+  if (e->code == XML_ERR_NO_DTD || e->code == XML_DTD_NO_DTD) return;
   if (k->prvni.je) return;
   k->prvni.je = true;
   k->prvni.radek = e->line;

@@ -286,6 +286,18 @@ TEST_F(CteniXml, VadnySouborNechaTrasuBeze) {
   }
 }
 
+// A file without a document type is read unchecked, as of old; a missing file is an error.
+TEST_F(CteniXml, BezDoctypeAChybejiciSoubor) {
+  const std::string cesta = slozka_ + "bez.sxml";
+  ZapisSoubor(cesta, "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<sewer><topology><terrain>"
+                     "<stationing>1</stationing></terrain></topology></sewer>");
+  EXPECT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0);
+  EXPECT_EQ(Pocet(), 1);
+  EXPECT_EQ(trasa_->PrectiSe_MS_XML(slozka_ + "neni.sxml", false), 1);
+  ASSERT_EQ(prompts_.shown().size(), 1u);
+  EXPECT_EQ(Pocet(), 1);
+}
+
 // A project written on another computer names the document type in its own folder.
 TEST_F(CteniXml, CiziSlozkaDokumentovehoTypuSeNajde) {
   const std::string cesta = Soubor("cizi.sxml", "<topology><terrain><stationing>1</stationing></terrain></topology>",
