@@ -94,27 +94,30 @@ void CRam::NastavVyrezZOkna(int left, int top, int right, int bottom) {
 
 void CRam::Zvetsi(float f) {
   if (!aktualni) return;
-  const int W = x1 - x0, H = y1 - y0;
+  // A window may be wider than the int range (a level far off the sheet saturates).
+  const float W = static_cast<float>(static_cast<long long>(x1) - x0);
+  const float H = static_cast<float>(static_cast<long long>(y1) - y0);
   // float arithmetic, as the factor is a float
-  const int kx = static_cast<int>(static_cast<float>(W) * f / 2);
-  const int ky = static_cast<int>(static_cast<float>(H) * f / 2);
-  x0 += kx;
-  x1 -= kx;
-  y0 += ky;
-  y1 -= ky;
+  const long long kx = Sat(static_cast<double>(W * f / 2));
+  const long long ky = Sat(static_cast<double>(H * f / 2));
+  x0 = Sat(x0 + kx);
+  x1 = Sat(x1 - kx);
+  y0 = Sat(y0 + ky);
+  y1 = Sat(y1 - ky);
   PrepoctiMeritko(false);
   ZapisDoZaznamu();
 }
 
 void CRam::Zmensi(float f) {
   if (!aktualni || f >= 1.0f) return;
-  const float W = static_cast<float>(x1 - x0), H = static_cast<float>(y1 - y0);
-  const int kx = static_cast<int>((W / (1 - f) - W) / 2);
-  const int ky = static_cast<int>((H / (1 - f) - H) / 2);
-  x0 = Sat(static_cast<long long>(x0) - kx);
-  x1 = Sat(static_cast<long long>(x1) + kx);
-  y0 = Sat(static_cast<long long>(y0) - ky);
-  y1 = Sat(static_cast<long long>(y1) + ky);
+  const float W = static_cast<float>(static_cast<long long>(x1) - x0);
+  const float H = static_cast<float>(static_cast<long long>(y1) - y0);
+  const long long kx = Sat(static_cast<double>((W / (1 - f) - W) / 2));
+  const long long ky = Sat(static_cast<double>((H / (1 - f) - H) / 2));
+  x0 = Sat(x0 - kx);
+  x1 = Sat(x1 + kx);
+  y0 = Sat(y0 - ky);
+  y1 = Sat(y1 + ky);
   PrepoctiMeritko(false);
   ZapisDoZaznamu();
 }

@@ -147,6 +147,37 @@ TEST(CRam, ZoomAndPanChangeTheCurrentEntryInPlace) {
   EXPECT_EQ(r.VratAktualni()->y1, r.y1);
 }
 
+TEST(CRam, ZoomAboutTheCentreOfAWindowWiderThanTheIntRange) {
+  // A level far off the sheet saturates at the int range, and a fit to the drawing then shows
+  // a window more than INT_MAX wide or high.
+  struct Case {
+    bool zvetsit;
+    float f;
+    int x0, y0, x1, y1;
+    int ex0, ey0, ex1, ey1;
+  } cases[] = {
+      {true, 0.25f, INT_MIN, INT_MIN, INT_MAX, INT_MAX,  //
+       -1610612736, -1610612736, 1610612735, 1610612735},
+      {true, 0.25f, 0, INT_MIN, 8000, 1010, 1000, INT_MIN + 268435584, 7000, 1010 - 268435584},
+      {false, 0.25f, INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+      {false, 0.99f, -1000000000, 0, 1000000000, 6000, INT_MIN, -297000, INT_MAX, 303000},
+  };
+  for (const Case& c : cases) {
+    CRam r;
+    Priprav(r, plt::Rect{0, 0, 800, 600}, c.x0, c.y0, c.x1, c.y1);
+    if (c.zvetsit)
+      r.Zvetsi(c.f);
+    else
+      r.Zmensi(c.f);
+    EXPECT_EQ(r.x0, c.ex0) << c.zvetsit << " " << c.x0;
+    EXPECT_EQ(r.y0, c.ey0) << c.zvetsit << " " << c.x0;
+    EXPECT_EQ(r.x1, c.ex1) << c.zvetsit << " " << c.x0;
+    EXPECT_EQ(r.y1, c.ey1) << c.zvetsit << " " << c.x0;
+    EXPECT_GT(r.meritko, 0.0);
+    EXPECT_EQ(r.VratAktualni()->x1, r.x1);
+  }
+}
+
 TEST(CKresliWheel, ZoomsAboutThePointWithoutHistory) {
   CKresli k;
   FakeView view;
