@@ -3,6 +3,7 @@
 #include "drawing/geometrie.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "drawing/kresli.h"
@@ -15,7 +16,11 @@ constexpr double STUPNE_NA_RADIANY = 0.017453292;
 int Useknout(double v) { return plt::SaturateToInt(v); }
 
 bool MimoRozsah(int v, int a, int b) { return (v < a && v < b) || (v > a && v > b); }
-int BlizsiKonec(int v, int a, int b) { return std::abs(v - a) < std::abs(v - b) ? a : b; }
+// in 64 bits: an end may lie at the int range's limit
+int BlizsiKonec(int v, int a, int b) {
+  return std::llabs(static_cast<long long>(v) - a) < std::llabs(static_cast<long long>(v) - b) ? a
+                                                                                             : b;
+}
 }  // namespace
 
 bool VratBodVeSmeru(int distance, float angle, int x0, int y0, int& x, int& y) {

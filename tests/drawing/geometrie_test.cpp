@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -89,6 +90,11 @@ TEST(Geometrie, VzdalenostBoduOdPrimky) {
       {3, 4, 0, 0, 0, 0, 5, 0, 0},  // a point segment: the horizontal rule wins
       {20, 0, 0, 0, 10, 10, std::hypot(10.0, 10.0), 10, 10},  // past the end: the end
       {0, 20, 0, 0, 10, 10, std::hypot(10.0, 10.0), 9, 10},  // the foot is truncated: 9.99..
+      // an end at a level far off the sheet, saturated at the int range
+      {3, 1000, 0, INT_MIN, 0, -5, std::hypot(3.0, 1005.0), 0, -5},
+      {3, -1000, 0, INT_MAX, 0, 5, std::hypot(3.0, 1005.0), 0, 5},
+      {1000, 4, INT_MIN, 0, -5, 0, std::hypot(1005.0, 4.0), -5, 0},
+      {1000, 10, INT_MIN, 0, 0, 10, 1000, 0, 10},
   };
   for (const Case& c : cases) {
     int fx = -99, fy = -99;
