@@ -220,14 +220,16 @@ void CKresli::KresliList(plt::RenderTarget& t, bool erase) {
 
 namespace {
 // A highlight drawn over the sheet: first the line's own place is whitened, as the old opaque
-// background did under the gaps of a styled pen, then the styled line.
-void KresliZvyrazneni(plt::RenderTarget& t, const C_Line& l, const plt::PenSpec& pen) {
-  const int ax = g_Ram.PrevedXNaOkno(l.x1), ay = g_Ram.PrevedYNaOkno(l.y1);
-  const int bx = g_Ram.PrevedXNaOkno(l.x2), by = g_Ram.PrevedYNaOkno(l.y2);
+// background did under the gaps of a styled pen, then the styled line. Clipped as the sheet's
+// lines are.
+void KresliZvyrazneni(plt::RenderTarget& t, const C_Line& l, const plt::PenSpec& pen,
+                      const plt::Rect* area) {
+  int p[4];
+  if (!PrevedLine(l, Rozsir(area, OKRAJ_OREZU), p)) return;
   t.SetPen(plt::PenSpec{plt::PEN_SOLID, pen.width, BILA});
-  t.Line(ax, ay, bx, by);
+  t.Line(p[0], p[1], p[2], p[3]);
   t.SetPen(pen);
-  t.Line(ax, ay, bx, by);
+  t.Line(p[0], p[1], p[2], p[3]);
 }
 }  // namespace
 
@@ -239,13 +241,13 @@ void CKresli::KresliPrechodne(plt::RenderTarget& t) {
   for (const C_Line& l : lines) {
     if (l.state == 0 && &l != v_dialogu) continue;
     if (l.state == 3 || (&l == v_dialogu && l.state != 0))
-      KresliZvyrazneni(t, l, plt::PenSpec{plt::PEN_DASHDOT, l.width, CERVENA});
+      KresliZvyrazneni(t, l, plt::PenSpec{plt::PEN_DASHDOT, l.width, CERVENA}, area);
     else if (l.state == 2)
-      KresliZvyrazneni(t, l, plt::PenSpec{plt::PEN_DOT, l.width, 0});
+      KresliZvyrazneni(t, l, plt::PenSpec{plt::PEN_DOT, l.width, 0}, area);
   }
   if (v_dialogu && v_dialogu->state == 0)
     KresliZvyrazneni(t, *v_dialogu,
-                     plt::PenSpec{plt::PEN_DASHDOT, v_dialogu->width, CERVENA});
+                     plt::PenSpec{plt::PEN_DASHDOT, v_dialogu->width, CERVENA}, area);
   // the playback overlay
   bool pero_nastaveno = false;
   plt::PenSpec pero;
@@ -273,7 +275,9 @@ void CKresli::kresli_na_DC(plt::RenderTarget& t, bool erase) {
   // the element in its dialog, drawn as edited into this target
   if (l_dialog) {
     const C_Line& l = *l_dialog->line;
-    KresliZvyrazneni(t, l, plt::PenSpec{plt::PEN_DASHDOT, l.width, CERVENA});
+    plt::Rect oblast;
+    KresliZvyrazneni(t, l, plt::PenSpec{plt::PEN_DASHDOT, l.width, CERVENA},
+                     t.VisibleArea(oblast) ? &oblast : nullptr);
   }
 }
 

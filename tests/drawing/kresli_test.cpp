@@ -358,6 +358,37 @@ TEST_F(KresliTest, TransientStateIsDrawnOverTheSheet) {
   k.SetCWnd(nullptr);
 }
 
+TEST_F(KresliTest, HighlightsAreClippedToTheWindowLikeTheSheet) {
+  // Far-off ends would leave the range that the window's drawing can take.
+  k.PridejLine(-500, 300, 5000, 300, nullptr, 1);        // across the window
+  k.PridejLine(0, -2000000000, 0, 2000000000, nullptr, 1);  // a level far off the sheet
+  k.PridejLine(2000, 10, 3000, 10, nullptr, 1);          // right of the window
+  for (SL_Line* u = k.VratPrvniLine(); u; u = u->next) u->line->state = 2;
+  RecordingTarget t(plt::Rect{0, 0, 800, 600});
+  k.KresliPrechodne(t);
+  const auto lines = t.Of(Kind::Line);
+  ASSERT_EQ(lines.size(), 4u);  // two lines, each whitened and then styled
+  for (int i : {0, 1}) {
+    EXPECT_EQ(lines[i].a, -64);
+    EXPECT_EQ(lines[i].c, 864);
+    EXPECT_EQ(lines[i].b, 300);
+  }
+  for (int i : {2, 3}) {
+    EXPECT_EQ(lines[i].b, -64);
+    EXPECT_NEAR(lines[i].d, 664, 1);
+  }
+  // the edited element in the copy for the clipboard
+  for (SL_Line* u = k.VratPrvniLine(); u; u = u->next) u->line->state = 0;
+  k.l_dialog = k.VratPrvniLine()->next;
+  RecordingTarget c(plt::Rect{0, 0, 800, 600});
+  k.kresli_na_DC(c, false);
+  const auto copy = c.Of(Kind::Line);
+  ASSERT_GE(copy.size(), 2u);
+  EXPECT_EQ(copy.back().cur_pen, (plt::PenSpec{3, 1, plt::Rgb(255, 0, 0)}));
+  EXPECT_EQ(copy.back().b, -64);
+  EXPECT_NEAR(copy.back().d, 664, 1);
+}
+
 TEST_F(KresliTest, RepaintRequestsAndTheCacheKey) {
   k.Kresli(true);  // no view: nothing
   FakeView view;
