@@ -250,7 +250,8 @@ int PrutokTvarovy(Vzorec vzorec, char kod, float b, float h, float k_nebo_m, flo
   switch (vzorec) {
     case Vzorec::Colebrook: {
       const double s = std::sqrt(78.48f * rf * i);
-      vf = -2.0 * s * std::log10(7.9065e-7f / (rf * s) + k_nebo_m / (14.84f * rf));
+      // A flat pipe: the velocity tends to 0 with s (the formula itself would be 0 x infinity).
+      if (s > 0.0) vf = -2.0 * s * std::log10(7.9065e-7f / (rf * s) + k_nebo_m / (14.84f * rf));
       qf = af * vf;
       break;
     }

@@ -203,6 +203,34 @@ TEST(PrutokTvarovy, SpadZapornyANulovy) {
   EXPECT_EQ(v, 6.0f);
 }
 
+TEST(PrutokTvarovy, VodorovnePotrubiNeneseNicAniNaN) {
+  // A flat pipe carries nothing under Colebrook-White, as the circular pipe does: the full
+  // velocity -2 s log10(c / s + ...) goes to 0 with s, never to 0 x infinity.
+  struct Pripad {
+    char kod;
+    float sirka, h;
+    int vysledek;
+  };
+  const Pripad pripady[] = {{'v', 1.0f, 1.5f, -1}, {'v', 1.0f, 0.4f, 0}, {'V', 0.6f, 0.8f, 0},
+                            {'t', 1.0f, 0.634f, -1}, {'T', 2.0f, 0.2f, 0}, {'t', 1.0f, 0.5f, 0}};
+  for (const Pripad& p : pripady) {
+    float q = -1, v = -1;
+    EXPECT_EQ(Wh_Col_PrutokNT(p.kod, p.sirka, p.h, 0.001f, 0.0f, &q, &v, false), p.vysledek) << p.kod << p.h;
+    EXPECT_EQ(q, 0.0f) << p.kod << p.h;
+    EXPECT_EQ(v, 0.0f) << p.kod << p.h;
+  }
+  // The wrappers in route units: capacity 0 like the circular pipe's, and the depth solver
+  // answers as for a flow above the capacity.
+  for (char kod : {'k', 'v', 't'}) {
+    float q = -1, v = -1, h = -1;
+    VratKapacitu(kod == 'k' ? 300 : 999, 0.0f, 1.0f, &q, &v, kod);
+    EXPECT_EQ(q, 0.0f) << kod;
+    EXPECT_EQ(v, 0.0f) << kod;
+    EXPECT_EQ(VratHloubku(kod == 'k' ? 300 : 999, 0.0f, 1.0f, 50.0f, &v, &h, kod), -1) << kod;
+    EXPECT_FALSE(std::isnan(v)) << kod;
+  }
+}
+
 TEST(HloubkaTvarova, MalyAZapornyCil) {
   for (float qt : {0.9f, 0.0f, -0.5f, -5.0f, -1000.0f}) {
     float h = 1, v = 1, q = 1;
