@@ -224,7 +224,12 @@ TEST_F(Vykres, JedenPruchodDavaTotezCoPoZaznamech) {
         const int np = static_cast<int>(u01(gen) * 3);
         for (int k = 0; k < np; ++k) pr.push_back(std::floor(u01(gen) * 40.0) - 2.0);
         kota += (u01(gen) - 0.25) * 0.4;  // sometimes falling upstream
-        Sachta(t, st, kota, pr);
+        // Half the manholes drop: the pipe above arrives higher than the one below leaves.
+        const double spadiste = u01(gen) < 0.5 ? std::floor(u01(gen) * 5.0) * 0.1 : 0.0;
+        C_Sach* s = t.PridejSachtu(st, kota + spadiste + 2.0, NEZADANA_KOTA, kota + spadiste, kota,
+                                   NEZADANA_KOTA, "S", 180.0, 0, false);
+        for (double q : pr) s->PridejPripojku("P", kota + 1.0, 150.0, q, 90.0);
+        kota += spadiste;
       } else if (r < 0.22) {
         const unsigned char tvar = static_cast<unsigned char>(1 + static_cast<int>(u01(gen) * 4));
         S_Trasa* m = t.PridejMaterial(st, tvar, 300.0 + 100.0 * static_cast<int>(u01(gen) * 8), "m",
