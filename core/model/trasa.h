@@ -429,6 +429,9 @@ public:
   uint32_t zmeny_seznamu = 0;
   // The list is out of stationing order (a stationing shift, until the undo/redo rebuild).
   bool neserazeno = false;
+  // When set, the adders re-interpolate the whole list after each addition instead of the
+  // stretch around the new record. The results are the same; it is there to show that.
+  bool cela_interpolace = false;
   // Every record holds the datum plane in force at it (NastavSrovnRoviny ran since the last
   // change of the user planes), so a new record can take it from its neighbour below.
   bool sr_propagovano = false;
@@ -442,18 +445,33 @@ private:
     std::vector<S_Trasa*> koty;            // every elevation mark of the list
     bool zadane_platne = false;
     DL_Trasa* konec = nullptr;             // a node of the list (the tail when it was built)
-    std::array<S_Trasa*, 4> zadany{};      // per level kind the nearest given record at or
+    std::array<DL_Trasa*, 4> zadany{};     // per level kind the nearest given record at or
                                            // below `konec`; null when there is none
+    // Per level kind: the records below the first given value (spod) and above the last one
+    // (vrch) already hold what a whole-list pass gives them, and a new head or tail with its
+    // own interpolated value changes none of them.
+    std::array<bool, 4> spod_ustalen{};
+    std::array<bool, 4> vrch_ustalen{};
+    // IDs of objects that got an elevation mark since the last pass: the pass would bring a mark
+    // lying within 0.01 of its object's level onto it.
+    std::vector<int32_t> cekajici_koty;
+    // The records whose pipe levels the current pass went over (kept only while marks wait).
+    std::vector<const S_Trasa*> prosle;
   };
   S_IndexUrovni index_urovni;
 
   void OverIndexUrovni();
   const std::vector<S_Trasa*>& VratKoty();
-  S_Trasa* DolniZadany(DL_Trasa* od, int druh);
+  DL_Trasa* DolniZadany(DL_Trasa* od, int druh);
+  DL_Trasa* HorniZadany(DL_Trasa* od, int druh);
   S_Trasa* HorniMez(DL_Trasa* od, int druh);
+  bool Ustaleno(int druh, DL_Trasa* od, DL_Trasa* po, const S_Trasa* vzor, bool shora);
+  void UrciUstaleni(int druh, bool spod, bool vrch);
   void InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h);
   void PrepocitejDruh(int druh, DL_Trasa* od, DL_Trasa* po);
   void InterpolujOkoli(DL_Trasa* uzel);
+  void DokonciUstaleni();
+  void DorovnejKoty();
   void ZaznamenejPridani(DL_Trasa* uzel);
   int NajdiUStaniceni(double s);
   S_Mat* MaterialVSile(double s);

@@ -43,7 +43,7 @@ S_Trasa* C_Trasa::PridejTerenNiveletu(double staniceni, double teren, double upr
   // The datum plane in force below the new record.
   x->uziv_sr = 0;
   if (uzel != hlava) {
-    if (sr_propagovano) {
+    if (sr_propagovano && !cela_interpolace) {
       x->srovnavaci_rovina = uzel->prev->data->srovnavaci_rovina;
     } else {
       NastavSrovnRoviny();
@@ -155,15 +155,17 @@ C_Sach* C_Trasa::PridejSachtu(double staniceni, double teren, double upr_teren, 
   NajdiUStaniceni(staniceni);
   bool body = false;
   for (int i = 0; i < pocet_nalezenych; ++i) body = body || nalezene[static_cast<size_t>(i)]->typ == TYP_TEREN;
-  if (body) {
+  if (body || cela_interpolace) {
     OdoznacAkt();
     for (int i = 0; i < pocet_nalezenych; ++i) {
       if (nalezene[static_cast<size_t>(i)]->typ == TYP_TEREN) nalezene[static_cast<size_t>(i)]->aktivni = 1;
     }
     SmazAkt();
-    smazano = true;
+    smazano = body;
     InterpolujCelyList();
     NajdiUStaniceni(staniceni);
+  } else {
+    DokonciUstaleni();  // the pass that removing the points would have run
   }
 
   for (int i = 0; i < pocet_nalezenych; ++i) {

@@ -5,6 +5,7 @@
 // each kind is one walk with the nearest given neighbours of every record known in advance.
 // Adding a record re-interpolates only the stretch between its given neighbours.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -45,6 +46,8 @@ void C_Trasa::OverIndexUrovni() {
     index_urovni.koty.clear();
     index_urovni.zadane_platne = false;
     index_urovni.konec = nullptr;
+    index_urovni.spod_ustalen.fill(false);
+    index_urovni.vrch_ustalen.fill(false);
   }
 }
 
@@ -60,17 +63,17 @@ const std::vector<S_Trasa*>& C_Trasa::VratKoty() {
   return index_urovni.koty;
 }
 
-// Walking down from `od` itself, the first record whose level of this kind is given.
-S_Trasa* C_Trasa::DolniZadany(DL_Trasa* od, int druh) {
+// Walking down from `od` itself, the first node whose level of this kind is given.
+DL_Trasa* C_Trasa::DolniZadany(DL_Trasa* od, int druh) {
   if (!od) return nullptr;
   OverIndexUrovni();
   if (!index_urovni.zadane_platne && konec) {
     index_urovni.konec = konec;
     for (int k = 0; k < 4; ++k) {
-      S_Trasa* z = nullptr;
+      DL_Trasa* z = nullptr;
       for (DL_Trasa* u = konec; u; u = u->prev) {
         if (Zadan(u->data, k)) {
-          z = u->data;
+          z = u;
           break;
         }
       }
@@ -80,7 +83,15 @@ S_Trasa* C_Trasa::DolniZadany(DL_Trasa* od, int druh) {
   }
   for (DL_Trasa* u = od; u; u = u->prev) {
     if (u == index_urovni.konec) return index_urovni.zadany[static_cast<size_t>(druh)];
-    if (Zadan(u->data, druh)) return u->data;
+    if (Zadan(u->data, druh)) return u;
+  }
+  return nullptr;
+}
+
+// Walking up from `od` itself, the first node whose level of this kind is given.
+DL_Trasa* C_Trasa::HorniZadany(DL_Trasa* od, int druh) {
+  for (DL_Trasa* u = od; u; u = u->next) {
+    if (Zadan(u->data, druh)) return u;
   }
   return nullptr;
 }
@@ -189,9 +200,9 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
 
 void C_Trasa::Interpoluj(int druh) {
   if (!hlava || hlava == konec || !aktualni || druh < 0 || druh > 3) return;
-  S_Trasa* d = DolniZadany(aktualni, druh);
+  DL_Trasa* d = DolniZadany(aktualni, druh);
   S_Trasa* h = HorniMez(aktualni, druh);
-  InterpolujZaznam(druh, aktualni->data, d ? d : hlava->data, h ? h : konec->data);
+  InterpolujZaznam(druh, aktualni->data, d ? d->data : hlava->data, h ? h : konec->data);
 }
 
 // Re-interpolates one kind over the nodes from `od` to `po` (inclusive, in list order), each
@@ -211,12 +222,14 @@ void C_Trasa::PrepocitejDruh(int druh, DL_Trasa* od, DL_Trasa* po) {
     if (JeHorniMez(uzly[i]->data, druh)) h = uzly[i]->data;
     horni[i] = h ? h : konec->data;
   }
-  S_Trasa* d = DolniZadany(od->prev, druh);
+  DL_Trasa* du = DolniZadany(od->prev, druh);
+  S_Trasa* d = du ? du->data : nullptr;
   for (size_t i = 0; i < uzly.size(); ++i) {
     S_Trasa* x = uzly[i]->data;
     if (Zadan(x, druh)) d = x;
     if (x->typ == TYP_VKOTA) continue;  // marks keep the levels they were placed with
     InterpolujZaznam(druh, x, d ? d : hlava->data, horni[i]);
+    if (druh == 2 && !index_urovni.cekajici_koty.empty()) index_urovni.prosle.push_back(x);
   }
 }
 
@@ -229,39 +242,171 @@ void C_Trasa::InterpolujCelyList() {
   index_urovni.zadane_platne = false;
   // The four kinds do not feed each other (each touches its own levels, and the manhole bottom
   // only of the record at hand), so kind after kind gives what record after record gives.
-  for (int druh = 0; druh < 4; ++druh) PrepocitejDruh(druh, hlava, konec);
+  index_urovni.cekajici_koty.clear();
+  for (int druh = 0; druh < 4; ++druh) {
+    PrepocitejDruh(druh, hlava, konec);
+    UrciUstaleni(druh, true, true);
+  }
   aktualni = puvodni;
 }
 
-// After adding the record of `uzel`: the stretches whose neighbours it changed. A level kind
-// that the record gives changes the records between its given neighbours of that kind; one that
-// it does not give changes only the record itself, except that a new tail becomes the upper
-// neighbour of the records above the last given pipe level, which matters when that one has a
-// drop.
+// The objects that got marks since the last pass and that the current one has not gone over:
+// their pipe levels are interpolated again, which brings their marks onto them.
+void C_Trasa::DorovnejKoty() {
+  auto& cekajici = index_urovni.cekajici_koty;
+  if (cekajici.empty()) return;
+  std::vector<int32_t> ids;
+  ids.swap(cekajici);
+  std::vector<const S_Trasa*> prosle;
+  prosle.swap(index_urovni.prosle);
+  std::sort(ids.begin(), ids.end());
+  std::sort(prosle.begin(), prosle.end());
+  std::vector<DL_Trasa*> uzly;
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    const S_Trasa* p = u->data;
+    if (p->typ == TYP_VKOTA || !std::binary_search(ids.begin(), ids.end(), p->id)) continue;
+    if (std::binary_search(prosle.begin(), prosle.end(), p)) continue;
+    uzly.push_back(u);
+  }
+  for (DL_Trasa* u : uzly) PrepocitejDruh(2, u, u);
+  index_urovni.prosle.clear();
+}
+
+// Would a whole-list pass leave the records from `od` to `po` as they are, and would a new end
+// record beside them (which takes the value of `vzor`) leave them so? `vzor` is the given record
+// that rules them: the first given one for the records below it (`shora`), the last given one
+// for those above it; null when the kind is given nowhere.
+bool C_Trasa::Ustaleno(int druh, DL_Trasa* od, DL_Trasa* po, const S_Trasa* vzor, bool shora) {
+  if (!od || !po) return true;
+  double ref;
+  if (druh == 2) {
+    if (vzor && !shora && vzor->kota_horni != vzor->kota_dolni) return false;
+    ref = vzor ? vzor->kota_dolni : od->data->kota_dolni;
+  } else {
+    ref = vzor ? Hodnota(const_cast<S_Trasa*>(vzor), druh) : Hodnota(od->data, druh);
+  }
+  for (DL_Trasa* u = od; u; u = u->next) {
+    S_Trasa* p = u->data;
+    // The end records count even when they are marks: they stand in as neighbours.
+    const bool kraj = (u == hlava || u == konec);
+    if (druh == 2) {
+      if (p->kota_horni != p->kota_dolni) return false;
+      if ((kraj || p->typ != TYP_VKOTA) && p->kota_horni != ref) return false;
+    } else if ((kraj || p->typ != TYP_VKOTA) && Hodnota(p, druh) != ref) {
+      return false;
+    }
+    if (u == po) break;
+  }
+  return true;
+}
+
+// Finds out whether the records below the first and above the last given value of the kind
+// are settled (see S_IndexUrovni).
+void C_Trasa::UrciUstaleni(int druh, bool spod, bool vrch) {
+  OverIndexUrovni();
+  const size_t k = static_cast<size_t>(druh);
+  if (!hlava) return;
+  DL_Trasa* prvni = HorniZadany(hlava, druh);
+  if (!prvni) {
+    const bool u = Ustaleno(druh, hlava, konec, nullptr, false);
+    index_urovni.spod_ustalen[k] = index_urovni.vrch_ustalen[k] = u;
+    return;
+  }
+  if (spod) {
+    index_urovni.spod_ustalen[k] =
+        prvni == hlava || Ustaleno(druh, hlava, prvni->prev, prvni->data, true);
+  }
+  if (vrch) {
+    DL_Trasa* posledni = DolniZadany(konec, druh);
+    if (posledni == konec) {
+      // Nothing above yet; a new tail under a drop would be a neighbour of a sloped stretch.
+      index_urovni.vrch_ustalen[k] =
+          druh != 2 || posledni->data->kota_horni == posledni->data->kota_dolni;
+    } else {
+      index_urovni.vrch_ustalen[k] = Ustaleno(druh, posledni->next, konec, posledni->data, false);
+    }
+  }
+}
+
+// After adding the record of `uzel`: what a whole-list pass would change. A level kind that the
+// record gives changes the records between its given neighbours of that kind; one that it does
+// not give changes the record itself. The records below the first and above the last given
+// value change too unless they are settled (a previous pass may have left them on an end value
+// that has changed since).
 void C_Trasa::InterpolujOkoli(DL_Trasa* uzel) {
   if (!uzel || !hlava || hlava == konec) return;
+  // With two records the list is interpolated for the first time: the whole of it.
+  if (cela_interpolace || hlava->next == konec) {
+    InterpolujCelyList();
+    return;
+  }
   DL_Trasa* puvodni = aktualni;
+  OverIndexUrovni();
   S_Trasa* x = uzel->data;
   for (int druh = 0; druh < 4; ++druh) {
-    DL_Trasa* od = uzel;
-    DL_Trasa* po = uzel;
-    if (Zadan(x, druh)) {
-      DL_Trasa* u = uzel->prev;
-      while (u && !Zadan(u->data, druh)) u = u->prev;
-      od = u ? u->next : hlava;
-      u = uzel->next;
-      while (u && !Zadan(u->data, druh)) u = u->next;
-      po = u ? u->prev : konec;
-    } else if (druh == 2 && uzel == konec && uzel->prev) {
-      S_Trasa* d = DolniZadany(uzel->prev, 2);
-      if (d && d->kota_horni != d->kota_dolni) {
-        DL_Trasa* u = uzel->prev;
-        while (u && u->data != d) u = u->prev;
-        od = u ? u->next : hlava;
-      }
+    const size_t k = static_cast<size_t>(druh);
+    const bool zadan = Zadan(x, druh);
+    DL_Trasa* gp = DolniZadany(uzel->prev, druh);
+    DL_Trasa* gn = HorniZadany(uzel->next, druh);
+    const bool v_dolnim = !gp;  // nothing given below: the record is in or starts the bottom
+    const bool v_hornim = !gn;
+    DL_Trasa* od = zadan ? (gp ? gp->next : hlava) : uzel;
+    DL_Trasa* po = zadan ? (gn ? gn->prev : konec) : uzel;
+    bool spod = zadan && v_dolnim;
+    bool vrch = zadan && v_hornim;
+    if (v_dolnim && !index_urovni.spod_ustalen[k]) {
+      od = hlava;
+      if (!zadan) po = gn ? gn->prev : konec;
+      spod = true;
+    }
+    if (v_hornim && !index_urovni.vrch_ustalen[k]) {
+      po = konec;
+      if (!zadan) od = gp ? gp->next : hlava;
+      vrch = true;
+    }
+    if (!v_dolnim && !index_urovni.spod_ustalen[k]) {
+      DL_Trasa* prvni = HorniZadany(hlava, druh);
+      if (prvni != hlava) PrepocitejDruh(druh, hlava, prvni->prev);
+      spod = true;
     }
     PrepocitejDruh(druh, od, po);
+    if (!v_hornim && !index_urovni.vrch_ustalen[k]) {
+      DL_Trasa* posledni = DolniZadany(konec, druh);
+      if (posledni != konec) PrepocitejDruh(druh, posledni->next, konec);
+      vrch = true;
+    }
+    if (spod || vrch) UrciUstaleni(druh, spod, vrch);
   }
+  DorovnejKoty();
+  aktualni = puvodni;
+}
+
+// What a whole-list pass changes on a list that no record has joined since the last one: the
+// records below the first and above the last given value that are not settled yet.
+void C_Trasa::DokonciUstaleni() {
+  if (!hlava || hlava == konec) return;
+  if (cela_interpolace) {
+    InterpolujCelyList();
+    return;
+  }
+  DL_Trasa* puvodni = aktualni;
+  OverIndexUrovni();
+  for (int druh = 0; druh < 4; ++druh) {
+    const size_t k = static_cast<size_t>(druh);
+    if (index_urovni.spod_ustalen[k] && index_urovni.vrch_ustalen[k]) continue;
+    DL_Trasa* prvni = HorniZadany(hlava, druh);
+    if (!prvni) {
+      PrepocitejDruh(druh, hlava, konec);
+    } else {
+      if (!index_urovni.spod_ustalen[k] && prvni != hlava) PrepocitejDruh(druh, hlava, prvni->prev);
+      DL_Trasa* posledni = DolniZadany(konec, druh);
+      if (!index_urovni.vrch_ustalen[k] && posledni != konec) {
+        PrepocitejDruh(druh, posledni->next, konec);
+      }
+    }
+    UrciUstaleni(druh, true, true);
+  }
+  DorovnejKoty();
   aktualni = puvodni;
 }
 
@@ -274,7 +419,7 @@ void C_Trasa::ZaznamenejPridani(DL_Trasa* uzel) {
   if (uzel == konec && uzel->prev && uzel->prev == index_urovni.konec) {
     index_urovni.konec = uzel;
     for (int k = 0; k < 4; ++k) {
-      if (Zadan(x, k)) index_urovni.zadany[static_cast<size_t>(k)] = x;
+      if (Zadan(x, k)) index_urovni.zadany[static_cast<size_t>(k)] = uzel;
     }
   } else if (neco_zadano) {
     index_urovni.zadane_platne = false;
@@ -338,9 +483,9 @@ float C_Trasa::VratSpad(double s) {
 bool C_Trasa::VratVyskuRostlehoTerenu(S_Trasa* p, double s, double& vyska) {
   DL_Trasa* uzel = NajdiUzel(p);
   if (!uzel) return false;
-  S_Trasa* d = DolniZadany(uzel, 0);
+  DL_Trasa* du = DolniZadany(uzel, 0);
+  S_Trasa* d = du ? du->data : hlava->data;
   S_Trasa* h = HorniMez(uzel, 0);
-  if (!d) d = hlava->data;
   if (!h) h = konec->data;
   if (std::fabs(h->staniceni - d->staniceni) < 0.001) return false;
   vyska = d->teren + (s - d->staniceni) * (h->teren - d->teren) / (h->staniceni - d->staniceni);

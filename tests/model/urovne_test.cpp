@@ -1,0 +1,283 @@
+// Level interpolation, slope, datum planes and the whole-list pass.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "edit_pomoc.h"
+#include "model/trasa.h"
+#include "model/vykres.h"
+
+namespace {
+
+constexpr double N = NEZADANA_KOTA;
+
+S_Trasa* Zaznam(C_Trasa& t, double s) {
+  for (DL_Trasa* u = t.hlava; u; u = u->next) {
+    if (std::fabs(u->data->staniceni - s) < 1e-9) return u->data;
+  }
+  return nullptr;
+}
+
+TEST(Urovne, TerrainInterpolatesOnlyFromAHundredthUp) {
+  struct Pripad {
+    double dolni, horni, ocekavano;
+  } pripady[] = {{250.0, 252.0, 250.5}, {250.0, 250.005, 250.0}};
+  for (const Pripad& p : pripady) {
+    C_Trasa t;
+    t.PridejTerenNiveletu(0.0, p.dolni, N, N, N, N, false);
+    t.PridejTerenNiveletu(100.0, p.horni, N, N, N, N, false);
+    S_Trasa* x = t.PridejTerenNiveletu(25.0, N, N, N, N, N, false);
+    EXPECT_DOUBLE_EQ(x->teren, p.ocekavano);
+    EXPECT_EQ(x->teren_zadan, ' ');
+  }
+}
+
+TEST(Urovne, EndsTakeTheNearestGivenValue) {
+  C_Trasa t;
+  t.PridejTerenNiveletu(10.0, 250.0, N, N, N, N, false);
+  t.PridejTerenNiveletu(20.0, 260.0, N, N, N, N, false);
+  S_Trasa* nad = t.PridejTerenNiveletu(30.0, N, N, N, N, N, false);
+  S_Trasa* pod = t.PridejTerenNiveletu(0.0, N, N, N, N, N, false);
+  EXPECT_DOUBLE_EQ(nad->teren, 260.0);
+  EXPECT_DOUBLE_EQ(pod->teren, 250.0);
+  t.InterpolujCelyList();
+  EXPECT_DOUBLE_EQ(nad->teren, 260.0);
+  EXPECT_DOUBLE_EQ(pod->teren, 250.0);
+}
+
+TEST(Urovne, NeighboursAtOneStationingTakeTheLowerValue) {
+  // Given 250 and 251 at 50 with a point between them in list order: no division by zero.
+  C_Trasa t;
+  t.PridejTerenNiveletu(0.0, 240.0, N, N, N, N, false);
+  S_Trasa* d = t.PridejTerenNiveletu(50.0, 250.0, N, N, N, N, false);
+  S_Trasa* x = t.PridejTerenNiveletu(50.0, N, N, N, N, N, false);
+  S_Trasa* h = t.PridejTerenNiveletu(50.0, 251.0, N, N, N, N, false);
+  t.PridejTerenNiveletu(90.0, 255.0, N, N, N, N, false);
+  t.InterpolujCelyList();
+  ASSERT_TRUE(d && x && h);
+  EXPECT_DOUBLE_EQ(x->teren, 250.0);
+  EXPECT_TRUE(std::isfinite(x->teren));
+}
+
+TEST(Urovne, PipeLevelsAndSlope) {
+  C_Trasa t;
+  t.PridejTerenNiveletu(0.0, 250.0, 250.0, 245.0, N, N, false);
+  // 246.00 on the downstream side at 50: given through kota_dolni only.
+  S_Trasa* h = t.PridejTerenNiveletu(50.0, 250.0, 250.0, N, 246.0, N, false);
+  EXPECT_DOUBLE_EQ(h->kota_horni, 246.0);
+  S_Trasa* x = t.PridejTerenNiveletu(10.0, 250.0, 250.0, N, N, N, false);
+  EXPECT_NEAR(x->kota_horni, 245.2, 1e-12);
+  EXPECT_DOUBLE_EQ(x->kota_dolni, x->kota_horni);
+  EXPECT_NEAR(t.VratSpad(10.0), 0.02, 1e-6);
+  C_Trasa prazdna;
+  EXPECT_EQ(prazdna.VratSpad(3.0), 0.0f);
+}
+
+TEST(Urovne, DropStopsTheUpperWalk) {
+  // A record whose pipe levels differ is an upper neighbour even without a flag.
+  C_Trasa t;
+  t.PridejTerenNiveletu(0.0, 250.0, 250.0, 240.0, 240.0, N, false);
+  t.PridejTerenNiveletu(100.0, 250.0, 250.0, 250.0, 250.0, N, false);
+  S_Trasa* x = t.PridejTerenNiveletu(50.0, 250.0, 250.0, N, N, N, false);
+  x->kota_horni = 246.0;  // a drop set by hand, flag left ' '
+  x->kota_dolni = 245.0;
+  t.aktualni = t.hlava->next;
+  ASSERT_EQ(t.aktualni->data, x);
+  t.Interpoluj(2);
+  // H is x itself: both levels take the lower neighbour's downstream level.
+  EXPECT_DOUBLE_EQ(x->kota_horni, 240.0);
+  EXPECT_DOUBLE_EQ(x->kota_dolni, 240.0);
+}
+
+TEST(Urovne, SubbaseIsTakenOverFromAbove) {
+  C_Trasa t;
+  for (double s : {0.0, 20.0, 40.0, 60.0, 80.0}) t.PridejTerenNiveletu(s, 250.0, 250.0, N, N, N, false);
+  Zaznam(t, 80.0)->podsyp = 0.7;  // the tail's own (not given) value
+  S_Trasa* g = t.PridejTerenNiveletu(40.0, 250.0, 250.0, N, N, 0.3, false);
+  ASSERT_EQ(g->podsyp_zadan, '*');
+  EXPECT_DOUBLE_EQ(Zaznam(t, 0.0)->podsyp, 0.3);
+  EXPECT_DOUBLE_EQ(Zaznam(t, 20.0)->podsyp, 0.3);
+  // Between the given one and the tail the tail's value as it was; the tail takes it from below.
+  EXPECT_DOUBLE_EQ(Zaznam(t, 60.0)->podsyp, 0.7);
+  EXPECT_DOUBLE_EQ(Zaznam(t, 80.0)->podsyp, 0.3);
+}
+
+TEST(Urovne, ManholeKeepsItsSump) {
+  C_Trasa t;
+  t.PridejTerenNiveletu(0.0, 250.0, 250.0, 240.0, 240.0, N, false);
+  t.PridejTerenNiveletu(100.0, 250.0, 250.0, 250.0, 250.0, N, false);
+  C_Sach* s = t.PridejSachtu(50.0, 250.0, 250.0, N, N, N, "S1", N, 0, false);
+  S_Trasa* r = Zaznam(t, 50.0);
+  EXPECT_DOUBLE_EQ(r->kota_dolni, 245.0);
+  EXPECT_DOUBLE_EQ(s->dolni_kota, 245.0);  // no bottom: it takes the downstream level
+  s->dolni_kota = 244.5;
+  Zaznam(t, 0.0)->kota_horni = Zaznam(t, 0.0)->kota_dolni = 242.0;
+  t.InterpolujCelyList();
+  EXPECT_DOUBLE_EQ(r->kota_dolni, 246.0);
+  EXPECT_DOUBLE_EQ(s->dolni_kota, 245.5);
+}
+
+// A route built straight into the list with every level state the pass meets: flags at random,
+// drops, manholes with and without bottoms, sleeves, marks attached to objects, equal
+// stationings.
+void NahodnaTrasa(C_Trasa& t, unsigned seed, int n) {
+  std::mt19937 g(seed);
+  std::uniform_real_distribution<double> kota(230.0, 260.0);
+  std::uniform_int_distribution<int> kostka(0, 99);
+  double s = 0.0;
+  for (int i = 0; i < n; ++i) {
+    if (kostka(g) > 10) s += 0.5 + kostka(g) * 0.3;
+    t.ZaradDoListu(s);
+    S_Trasa* p = t.aktualni->data;
+    p->typ = TYP_TEREN;
+    p->teren = kota(g);
+    p->upr_teren = kota(g);
+    p->kota_horni = kota(g) - 5.0;
+    p->kota_dolni = kostka(g) < 15 ? p->kota_horni - 0.3 : p->kota_horni;
+    p->podsyp = kostka(g) * 0.01;
+    p->teren_zadan = kostka(g) < 30 ? '*' : ' ';
+    p->upr_teren_zadan = kostka(g) < 5 ? '*' : ' ';
+    p->niveleta_zadana = kostka(g) < 20 ? '*' : ' ';
+    p->podsyp_zadan = kostka(g) < 10 ? '*' : ' ';
+    const int druh = kostka(g);
+    if (druh < 15) {
+      p->typ = TYP_SACHTA;
+      p->sachta = std::make_unique<C_Sach>(nullptr, 180.0, 0.5, 0.5, N);
+      p->sachta->dolni_kota = kostka(g) < 50 ? N : p->kota_dolni - 0.2;
+    } else if (druh < 20) {
+      p->typ = TYP_CHRANICKA;
+      p->chranicka = std::make_unique<S_Chranicka>();
+      p->chranicka->dn = 400;
+      p->chranicka->rozdil_nivelety = 0.1;
+    } else if (druh < 28 && i > 0) {
+      p->typ = TYP_VKOTA;
+      p->vkota = std::make_unique<S_VKota>();
+      S_Trasa* predchozi = t.aktualni->prev->data;
+      p->id = predchozi->id;
+      p->vkota->kota = kostka(g) < 50 ? predchozi->kota_horni : predchozi->kota_dolni - 0.2;
+    } else if (druh < 31) {
+      p->typ = TYP_MATERIAL;
+      p->material = std::make_unique<S_Mat>();
+      p->material->dn = 300.0;
+    }
+  }
+}
+
+TEST(Urovne, WholeListPassEqualsRecordByRecordWalk) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    C_Trasa a;
+    NahodnaTrasa(a, seed, 60 + static_cast<int>(seed) * 7);
+    a.InterpolujCelyList();
+    C_Trasa b;
+    NahodnaTrasa(b, seed, 60 + static_cast<int>(seed) * 7);
+    // The pass as each record's own interpolation, from the head, kinds in order.
+    for (DL_Trasa* u = b.hlava; u; u = u->next) {
+      if (u->data->typ == TYP_VKOTA) continue;
+      for (int druh = 0; druh < 4; ++druh) {
+        b.aktualni = u;
+        b.Interpoluj(druh);
+      }
+    }
+    ASSERT_EQ(test_edit::PrvniRozdil(a, b), "") << "seed " << seed;
+  }
+}
+
+TEST(Urovne, AddingReInterpolatesAsTheWholeListPassWould) {
+  // Routes built by the adders, in stationing order and with records put in between: each
+  // adder's local work must leave what a whole-list pass after it leaves.
+  for (unsigned seed = 1; seed <= 15; ++seed) {
+    C_Trasa a;
+    C_Trasa b;
+    b.cela_interpolace = true;
+    std::mt19937 g(seed);
+    std::uniform_real_distribution<double> kota(230.0, 260.0);
+    std::uniform_int_distribution<int> kostka(0, 99);
+    double s = 0.0;
+    for (int i = 0; i < 100; ++i) {
+      const bool mezi = kostka(g) < 15 && s > 10.0;
+      const double st = mezi ? std::uniform_real_distribution<double>(0.0, s)(g) : (s += 1.0 + kostka(g) * 0.1);
+      const double te = kostka(g) < 70 ? kota(g) : N;
+      const double ut = kostka(g) < 10 ? kota(g) : N;
+      const double kh = kostka(g) < 25 ? kota(g) - 6.0 : (kostka(g) < 5 ? -2.0 : N);
+      const double kd = kostka(g) < 10 ? kota(g) - 6.5 : N;
+      const double ps = kostka(g) < 10 ? kostka(g) * 0.01 : N;
+      const int co = kostka(g);
+      for (C_Trasa* t : {&a, &b}) {
+        if (co < 15) {
+          t->PridejSachtu(st, te, ut, kh, kd, ps, "S", 180.0, 0, false);
+        } else if (co < 20) {
+          t->PridejMaterial(st, 1, 300.0, "PVC", 0.0015f, 80.0f);
+        } else if (co < 24) {
+          // A mark a little off the level of the record added last, attached to it.
+          S_Trasa* k = t->posledni_pridany ? t->posledni_pridany->data : nullptr;
+          if (k) t->PridejVKotu(k->staniceni + 0.5, k->kota_horni + 0.004, 11, 1, 0, 20, nullptr, k->id);
+        } else {
+          t->PridejTerenNiveletu(st, te, ut, kh, kd, ps, false);
+        }
+      }
+      ASSERT_EQ(test_edit::PrvniRozdil(a, b), "") << "seed " << seed << " step " << i;
+    }
+  }
+}
+
+TEST(Urovne, DatumPlanesHoldUpToTheNextUserPlane) {
+  C_Trasa t;
+  for (int i = 0; i <= 40; ++i) t.PridejTerenNiveletu(i * 10.0, 250.0, 250.0, N, N, N, false);
+  t.hlava->data->srovnavaci_rovina = 220.0;
+  t.NastavSrovnRovinu(Zaznam(t, 100.0), 230.0, 0);
+  t.NastavSrovnRovinu(Zaznam(t, 300.0), 240.0, 0);
+  EXPECT_DOUBLE_EQ(Zaznam(t, 50.0)->srovnavaci_rovina, 220.0);
+  EXPECT_DOUBLE_EQ(Zaznam(t, 100.0)->srovnavaci_rovina, 230.0);
+  EXPECT_DOUBLE_EQ(Zaznam(t, 290.0)->srovnavaci_rovina, 230.0);
+  EXPECT_DOUBLE_EQ(Zaznam(t, 300.0)->srovnavaci_rovina, 240.0);
+  EXPECT_DOUBLE_EQ(Zaznam(t, 400.0)->srovnavaci_rovina, 240.0);
+  EXPECT_EQ(t.JsouDalsiUzivSR(), 1);
+  // A new record takes the plane in force below it.
+  EXPECT_DOUBLE_EQ(t.PridejTerenNiveletu(150.0, N, N, N, N, N, false)->srovnavaci_rovina, 230.0);
+  EXPECT_DOUBLE_EQ(t.PridejTerenNiveletu(450.0, N, N, N, N, N, false)->srovnavaci_rovina, 240.0);
+  // A plane set while loading is not propagated, but the next record added still sees it.
+  t.DoplnSR(200.0, 235.0);
+  EXPECT_DOUBLE_EQ(Zaznam(t, 210.0)->srovnavaci_rovina, 230.0);
+  EXPECT_DOUBLE_EQ(t.PridejTerenNiveletu(205.0, N, N, N, N, N, false)->srovnavaci_rovina, 235.0);
+  EXPECT_DOUBLE_EQ(Zaznam(t, 210.0)->srovnavaci_rovina, 235.0);
+  // Removing a user plane lets the one below hold on.
+  t.NastavSrovnRovinu(Zaznam(t, 300.0), 0.0, 1);
+  EXPECT_DOUBLE_EQ(Zaznam(t, 350.0)->srovnavaci_rovina, 235.0);
+  t.SmazSrovnRoviny();
+  EXPECT_EQ(t.JsouDalsiUzivSR(), 0);
+  C_Trasa prazdna;
+  EXPECT_EQ(prazdna.JsouDalsiUzivSR(), 0);
+  EXPECT_EQ(prazdna.VratPrvniObjekt_se_SrovnRovinou(), nullptr);
+}
+
+TEST(Urovne, FirstObjectThatCarriesADatumPlane) {
+  C_Trasa t;
+  t.PridejMaterial(0.0, 1, 300.0, nullptr, 0.0f, 0.0f);
+  t.PridejKulturu(1.0, "louka");
+  S_Trasa* v = t.PridejVlozku(2.0, 150.0, -1.0, 0, nullptr);
+  t.PridejTerenNiveletu(3.0, 250.0, N, N, N, N, false);
+  EXPECT_EQ(t.VratPrvniObjekt_se_SrovnRovinou(), v);
+}
+
+TEST(Urovne, GrowingTerrainAndNearestGradeBreaks) {
+  C_Trasa t;
+  S_Trasa* a = t.PridejTerenNiveletu(0.0, 250.0, 250.0, 245.0, 245.0, N, false);
+  S_Trasa* m = t.PridejTerenNiveletu(50.0, N, N, N, N, N, false);
+  t.PridejMaterial(60.0, 1, 300.0, nullptr, 0.0f, 0.0f);
+  S_Trasa* b = t.PridejTerenNiveletu(100.0, 260.0, 260.0, N, N, N, false);
+  double v = 0.0;
+  ASSERT_TRUE(t.VratVyskuRostlehoTerenu(m, 25.0, v));
+  EXPECT_DOUBLE_EQ(v, 252.5);
+  EXPECT_FALSE(t.VratVyskuRostlehoTerenu(a, 25.0, v));  // its own terrain is given
+  S_Trasa cizi;
+  EXPECT_FALSE(t.VratVyskuRostlehoTerenu(&cizi, 25.0, v));
+  EXPECT_EQ(t.NajdiNejblizsiLomy(b, 1), a);
+  // No grade break above: the last record reached that is not a material.
+  EXPECT_EQ(t.NajdiNejblizsiLomy(m, 0), b);
+  EXPECT_EQ(t.NajdiNejblizsiLomy(b, 0), b);
+  EXPECT_EQ(t.NajdiNejblizsiLomy(&cizi, 0), nullptr);
+}
+
+}  // namespace
