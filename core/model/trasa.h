@@ -442,19 +442,24 @@ private:
   struct S_IndexUrovni {
     uint32_t zmeny = 0;                    // zmeny_seznamu when this was built
     bool koty_platne = false;
-    std::vector<S_Trasa*> koty;            // every elevation mark of the list
+    std::vector<S_Trasa*> koty;            // every elevation mark of the list, by the ID
+    std::vector<int32_t> koty_id;          // of its object as it was when listed (koty_id)
     bool zadane_platne = false;
     DL_Trasa* konec = nullptr;             // a node of the list (the tail when it was built)
     std::array<DL_Trasa*, 4> zadany{};     // per level kind the nearest given record at or
                                            // below `konec`; null when there is none
+    std::array<DL_Trasa*, 4> zadany_pod{};  // the same strictly below `konec`
     // Per level kind: the records below the first given value (spod) and above the last one
     // (vrch) already hold what a whole-list pass gives them, and a new head or tail with its
     // own interpolated value changes none of them.
     std::array<bool, 4> spod_ustalen{};
     std::array<bool, 4> vrch_ustalen{};
-    // IDs of objects that got an elevation mark since the last pass: the pass would bring a mark
-    // lying within 0.01 of its object's level onto it.
-    std::vector<int32_t> cekajici_koty;
+    // Elevation marks added since the last pass: the pass would bring a mark lying within 0.01
+    // of its object's level onto it.
+    std::vector<DL_Trasa*> cekajici_koty;
+    // Every material record in list order, for the material in force at a stationing.
+    bool materialy_platne = false;
+    std::vector<S_Trasa*> materialy;
     // The records whose pipe levels the current pass went over (kept only while marks wait).
     std::vector<const S_Trasa*> prosle;
   };
@@ -462,6 +467,8 @@ private:
 
   void OverIndexUrovni();
   const std::vector<S_Trasa*>& VratKoty();
+  void KotyObjektu(int32_t id, std::vector<S_Trasa*>& koty);
+  void ZaradKotu(S_Trasa* kota);
   DL_Trasa* DolniZadany(DL_Trasa* od, int druh);
   DL_Trasa* HorniZadany(DL_Trasa* od, int druh);
   S_Trasa* HorniMez(DL_Trasa* od, int druh);

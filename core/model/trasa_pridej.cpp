@@ -278,6 +278,15 @@ S_Trasa* C_Trasa::PridejMaterial(double staniceni, unsigned char tvar, double dn
   p->material->popis = Nazev(popis);
   p->material->drsnost = drsnost;
   p->material->manning = manning;
+  // Keeps the list of materials in list order: at the end it is appended, elsewhere rebuilt.
+  OverIndexUrovni();
+  if (index_urovni.materialy_platne) {
+    if (aktualni == konec) {
+      index_urovni.materialy.push_back(p);
+    } else {
+      index_urovni.materialy_platne = false;
+    }
+  }
   return p;
 }
 

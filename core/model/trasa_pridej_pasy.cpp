@@ -154,8 +154,8 @@ int C_Trasa::PridejVKotu(double staniceni, double kota, int orientace, int vypln
   v->barva = barva;
   v->vyska_popisu = vyska_popisu;
   if (text && *text) v->text = plt::Utf8Left(text, S_VKota::max_text);
-  if (index_urovni.koty_platne) index_urovni.koty.push_back(p);
-  if (id >= 0) index_urovni.cekajici_koty.push_back(id);
+  ZaradKotu(p);
+  if (id >= 0 && aktualni) index_urovni.cekajici_koty.push_back(aktualni);
   return 0;
 }
 

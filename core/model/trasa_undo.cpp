@@ -194,9 +194,12 @@ int C_Trasa::PridejPole_Undo_Redo() {
 
   S_PoleUndoRedo& s = undo_pole[static_cast<size_t>(slot)];
   UvolniSlot(s);
+  // Positions are needed only for the ends of pairs, which are few.
   int n = 0;
   std::unordered_map<const S_Trasa*, int32_t> poradi;
-  for (DL_Trasa* u = hlava; u; u = u->next) poradi.emplace(u->data, n++);
+  for (DL_Trasa* u = hlava; u; u = u->next, ++n) {
+    if (u->data->chranicka || u->data->soubeh) poradi.emplace(u->data, n);
+  }
   s.pocet = n;
   s.id_aktivni = id_aktivni;
   s.prvky = std::make_unique<S_Trasa[]>(static_cast<size_t>(n));

@@ -6,6 +6,7 @@
 // Adding a record re-interpolates only the stretch between its given neighbours.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -44,23 +45,58 @@ void C_Trasa::OverIndexUrovni() {
     index_urovni.zmeny = zmeny_seznamu;
     index_urovni.koty_platne = false;
     index_urovni.koty.clear();
+    index_urovni.koty_id.clear();
     index_urovni.zadane_platne = false;
     index_urovni.konec = nullptr;
     index_urovni.spod_ustalen.fill(false);
     index_urovni.vrch_ustalen.fill(false);
+    index_urovni.cekajici_koty.clear();
+    index_urovni.prosle.clear();
+    index_urovni.materialy_platne = false;
+    index_urovni.materialy.clear();
   }
 }
 
+// The marks are kept sorted by the ID of their object, as it was when they were listed: a
+// mark's ID changes only through ZmenVyskoveKoty (which lists them anew), through a release
+// (to -2, which no upkeep looks for) and through the project reader's ID pass, after which the
+// whole list is interpolated, which lists them anew too.
 const std::vector<S_Trasa*>& C_Trasa::VratKoty() {
   OverIndexUrovni();
   if (!index_urovni.koty_platne) {
-    index_urovni.koty.clear();
+    auto& koty = index_urovni.koty;
+    koty.clear();
     for (DL_Trasa* u = hlava; u; u = u->next) {
-      if (u->data->vkota) index_urovni.koty.push_back(u->data);
+      if (u->data->vkota) koty.push_back(u->data);
     }
+    std::stable_sort(koty.begin(), koty.end(),
+                     [](const S_Trasa* a, const S_Trasa* b) { return a->id < b->id; });
+    index_urovni.koty_id.clear();
+    for (const S_Trasa* k : koty) index_urovni.koty_id.push_back(k->id);
     index_urovni.koty_platne = true;
   }
   return index_urovni.koty;
+}
+
+void C_Trasa::KotyObjektu(int32_t id, std::vector<S_Trasa*>& koty) {
+  koty.clear();
+  VratKoty();
+  const auto& ids = index_urovni.koty_id;
+  auto r = std::equal_range(ids.begin(), ids.end(), id);
+  for (auto it = r.first; it != r.second; ++it) {
+    S_Trasa* k = index_urovni.koty[static_cast<size_t>(it - ids.begin())];
+    if (k->id == id && k->vkota) koty.push_back(k);
+  }
+}
+
+void C_Trasa::ZaradKotu(S_Trasa* kota) {
+  OverIndexUrovni();
+  if (!index_urovni.koty_platne) return;
+  auto& ids = index_urovni.koty_id;
+  auto it = std::upper_bound(ids.begin(), ids.end(), kota->id);
+  const auto i = it - ids.begin();
+  ids.insert(it, kota->id);
+  index_urovni.koty.insert(index_urovni.koty.begin() + i, kota);
 }
 
 // Walking down from `od` itself, the first node whose level of this kind is given.
@@ -71,18 +107,22 @@ DL_Trasa* C_Trasa::DolniZadany(DL_Trasa* od, int druh) {
     index_urovni.konec = konec;
     for (int k = 0; k < 4; ++k) {
       DL_Trasa* z = nullptr;
-      for (DL_Trasa* u = konec; u; u = u->prev) {
+      for (DL_Trasa* u = konec->prev; u; u = u->prev) {
         if (Zadan(u->data, k)) {
           z = u;
           break;
         }
       }
-      index_urovni.zadany[static_cast<size_t>(k)] = z;
+      index_urovni.zadany_pod[static_cast<size_t>(k)] = z;
+      index_urovni.zadany[static_cast<size_t>(k)] = Zadan(konec->data, k) ? konec : z;
     }
     index_urovni.zadane_platne = true;
   }
+  DL_Trasa* znamy = index_urovni.konec;
+  DL_Trasa* pod_znamym = znamy ? znamy->prev : nullptr;
   for (DL_Trasa* u = od; u; u = u->prev) {
-    if (u == index_urovni.konec) return index_urovni.zadany[static_cast<size_t>(druh)];
+    if (u == znamy) return index_urovni.zadany[static_cast<size_t>(druh)];
+    if (u == pod_znamym) return index_urovni.zadany_pod[static_cast<size_t>(druh)];
     if (Zadan(u->data, druh)) return u;
   }
   return nullptr;
@@ -206,7 +246,9 @@ void C_Trasa::Interpoluj(int druh) {
 }
 
 // Re-interpolates one kind over the nodes from `od` to `po` (inclusive, in list order), each
-// record exactly as Interpoluj would at that moment of a walk from the head.
+// record exactly as Interpoluj would at that moment of a walk from the head. The four kinds do
+// not feed each other (each touches its own levels, and the manhole bottom only of the record at
+// hand), so a stretch may be gone over kind after kind.
 void C_Trasa::PrepocitejDruh(int druh, DL_Trasa* od, DL_Trasa* po) {
   if (!od || !po || !hlava || hlava == konec) return;
   std::vector<DL_Trasa*> uzly;
@@ -233,42 +275,161 @@ void C_Trasa::PrepocitejDruh(int druh, DL_Trasa* od, DL_Trasa* po) {
   }
 }
 
+// Would a whole-list pass leave records i0..i1 of `z` as they are (see Ustaleno)?
+static bool UstalenyUsek(int druh, const std::vector<S_Trasa*>& z, size_t i0, size_t i1,
+                  const S_Trasa* vzor, bool shora) {
+  if (i0 > i1 || i1 >= z.size()) return true;
+  double ref;
+  if (druh == 2) {
+    if (vzor && !shora && vzor->kota_horni != vzor->kota_dolni) return false;
+    ref = vzor ? vzor->kota_dolni : z[i0]->kota_dolni;
+  } else {
+    ref = vzor ? Hodnota(const_cast<S_Trasa*>(vzor), druh) : Hodnota(z[i0], druh);
+  }
+  for (size_t i = i0; i <= i1; ++i) {
+    S_Trasa* p = z[i];
+    const bool kraj = (i == 0 || i + 1 == z.size());
+    if (druh == 2) {
+      if (p->kota_horni != p->kota_dolni) return false;
+      if ((kraj || p->typ != TYP_VKOTA) && p->kota_horni != ref) return false;
+    } else if ((kraj || p->typ != TYP_VKOTA) && Hodnota(p, druh) != ref) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void C_Trasa::InterpolujCelyList() {
   if (!hlava || hlava == konec) return;
   DL_Trasa* puvodni = aktualni;
-  // Flags may have been set by hand before this call: what is known of the given levels is
-  // built anew; the marks index stays (marks leave the list only by removal).
   OverIndexUrovni();
-  index_urovni.zadane_platne = false;
-  // The four kinds do not feed each other (each touches its own levels, and the manhole bottom
-  // only of the record at hand), so kind after kind gives what record after record gives.
   index_urovni.cekajici_koty.clear();
-  for (int druh = 0; druh < 4; ++druh) {
-    PrepocitejDruh(druh, hlava, konec);
-    UrciUstaleni(druh, true, true);
+  // One walk down for the upper neighbours of every kind, one walk up that interpolates, record
+  // after record, kind after kind.
+  std::vector<DL_Trasa*> uzly;
+  std::vector<S_Trasa*> zaznamy;
+  std::vector<S_Trasa*>& koty = index_urovni.koty;
+  koty.clear();
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    uzly.push_back(u);
+    zaznamy.push_back(u->data);
+    if (u->data->vkota) koty.push_back(u->data);
   }
+  // The marks by the ID of their object (IDs may have been set by hand, as the project reader
+  // does); the pass below moves them.
+  std::stable_sort(koty.begin(), koty.end(),
+                   [](const S_Trasa* a, const S_Trasa* b) { return a->id < b->id; });
+  index_urovni.koty_id.clear();
+  for (const S_Trasa* k : koty) index_urovni.koty_id.push_back(k->id);
+  index_urovni.koty_platne = true;
+  const size_t n = zaznamy.size();
+  std::vector<std::array<S_Trasa*, 4>> horni(n);
+  std::array<S_Trasa*, 4> h{};
+  for (size_t i = n; i-- > 0;) {
+    for (size_t k = 0; k < 4; ++k) {
+      if (JeHorniMez(zaznamy[i], static_cast<int>(k))) h[k] = zaznamy[i];
+      horni[i][k] = h[k] ? h[k] : konec->data;
+    }
+  }
+  constexpr size_t ZADNY = SIZE_MAX;
+  std::array<size_t, 4> prvni, posledni, predposledni;
+  prvni.fill(ZADNY);
+  posledni.fill(ZADNY);
+  predposledni.fill(ZADNY);
+  std::array<S_Trasa*, 4> d{};
+  for (size_t i = 0; i < n; ++i) {
+    S_Trasa* x = zaznamy[i];
+    for (size_t k = 0; k < 4; ++k) {
+      if (Zadan(x, static_cast<int>(k))) {
+        d[k] = x;
+        if (prvni[k] == ZADNY) prvni[k] = i;
+        predposledni[k] = posledni[k];
+        posledni[k] = i;
+      }
+    }
+    if (x->typ == TYP_VKOTA) continue;  // marks keep the levels they were placed with
+    for (size_t k = 0; k < 4; ++k) {
+      InterpolujZaznam(static_cast<int>(k), x, d[k] ? d[k] : hlava->data, horni[i][k]);
+    }
+  }
+
+  // What the walk has learnt: the given levels below the tail and which ends are settled.
+  index_urovni.konec = konec;
+  for (size_t k = 0; k < 4; ++k) {
+    index_urovni.zadany[k] = posledni[k] == ZADNY ? nullptr : uzly[posledni[k]];
+    const size_t pod = posledni[k] == n - 1 ? predposledni[k] : posledni[k];
+    index_urovni.zadany_pod[k] = pod == ZADNY ? nullptr : uzly[pod];
+    const int druh = static_cast<int>(k);
+    if (prvni[k] == ZADNY) {
+      index_urovni.spod_ustalen[k] = index_urovni.vrch_ustalen[k] =
+          UstalenyUsek(druh, zaznamy, 0, n - 1, nullptr, false);
+      continue;
+    }
+    index_urovni.spod_ustalen[k] =
+        prvni[k] == 0 || UstalenyUsek(druh, zaznamy, 0, prvni[k] - 1, zaznamy[prvni[k]], true);
+    const S_Trasa* pz = zaznamy[posledni[k]];
+    index_urovni.vrch_ustalen[k] =
+        posledni[k] == n - 1 ? (druh != 2 || pz->kota_horni == pz->kota_dolni)
+                             : UstalenyUsek(druh, zaznamy, posledni[k] + 1, n - 1, pz, false);
+  }
+  index_urovni.zadane_platne = true;
   aktualni = puvodni;
 }
 
 // The objects that got marks since the last pass and that the current one has not gone over:
-// their pipe levels are interpolated again, which brings their marks onto them.
+// their pipe levels are interpolated again, which brings their marks onto them. A mark's object
+// is looked for from the mark outwards (it usually stands beside it); the two ends of a parallel
+// run share their ID, so the other end goes too.
 void C_Trasa::DorovnejKoty() {
+  OverIndexUrovni();
   auto& cekajici = index_urovni.cekajici_koty;
   if (cekajici.empty()) return;
-  std::vector<int32_t> ids;
-  ids.swap(cekajici);
+  std::vector<DL_Trasa*> koty;
+  koty.swap(cekajici);
   std::vector<const S_Trasa*> prosle;
   prosle.swap(index_urovni.prosle);
-  std::sort(ids.begin(), ids.end());
   std::sort(prosle.begin(), prosle.end());
   std::vector<DL_Trasa*> uzly;
-  for (DL_Trasa* u = hlava; u; u = u->next) {
-    const S_Trasa* p = u->data;
-    if (p->typ == TYP_VKOTA || !std::binary_search(ids.begin(), ids.end(), p->id)) continue;
-    if (std::binary_search(prosle.begin(), prosle.end(), p)) continue;
-    uzly.push_back(u);
+  auto pridej = [&](DL_Trasa* u) {
+    if (!std::binary_search(prosle.begin(), prosle.end(), u->data) &&
+        std::find(uzly.begin(), uzly.end(), u) == uzly.end()) {
+      uzly.push_back(u);
+    }
+  };
+  for (DL_Trasa* k : koty) {
+    const int32_t id = k->data->id;
+    if (id < 0) continue;
+    auto je_objekt = [&](DL_Trasa* u) { return u->data->typ != TYP_VKOTA && u->data->id == id; };
+    DL_Trasa* nalezeny = nullptr;
+    for (DL_Trasa *dolu = k->prev, *nahoru = k->next; (dolu || nahoru) && !nalezeny;) {
+      if (dolu) {
+        if (je_objekt(dolu)) nalezeny = dolu;
+        dolu = dolu->prev;
+      }
+      if (nahoru && !nalezeny) {
+        if (je_objekt(nahoru)) nalezeny = nahoru;
+        nahoru = nahoru->next;
+      }
+    }
+    if (!nalezeny) continue;
+    pridej(nalezeny);
+    const S_Trasa* partner = nalezeny->data->soubeh ? nalezeny->data->soubeh->partner : nullptr;
+    if (partner && partner->id == id) {
+      for (DL_Trasa* u = hlava; u; u = u->next) {
+        if (u->data == partner) {
+          pridej(u);
+          break;
+        }
+      }
+    }
   }
-  for (DL_Trasa* u : uzly) PrepocitejDruh(2, u, u);
+  // In list order, as the pass would.
+  std::vector<DL_Trasa*> serazene;
+  for (DL_Trasa* u = hlava; u && serazene.size() < uzly.size() && uzly.size() > 1; u = u->next) {
+    if (std::find(uzly.begin(), uzly.end(), u) != uzly.end()) serazene.push_back(u);
+  }
+  if (uzly.size() == 1) serazene = uzly;
+  for (DL_Trasa* u : serazene) PrepocitejDruh(2, u, u);
   index_urovni.prosle.clear();
 }
 
@@ -416,8 +577,14 @@ void C_Trasa::ZaznamenejPridani(DL_Trasa* uzel) {
   if (!index_urovni.zadane_platne || !uzel) return;
   S_Trasa* x = uzel->data;
   const bool neco_zadano = Zadan(x, 0) || Zadan(x, 1) || Zadan(x, 2) || Zadan(x, 3);
-  if (uzel == konec && uzel->prev && uzel->prev == index_urovni.konec) {
+  if (uzel == index_urovni.konec) {
+    // Built while the record's flags were being set: the kinds it gives are its own.
+    for (int k = 0; k < 4; ++k) {
+      if (Zadan(x, k)) index_urovni.zadany[static_cast<size_t>(k)] = uzel;
+    }
+  } else if (uzel == konec && uzel->prev && uzel->prev == index_urovni.konec) {
     index_urovni.konec = uzel;
+    index_urovni.zadany_pod = index_urovni.zadany;
     for (int k = 0; k < 4; ++k) {
       if (Zadan(x, k)) index_urovni.zadany[static_cast<size_t>(k)] = uzel;
     }
@@ -436,8 +603,23 @@ DL_Trasa* C_Trasa::NajdiUzel(const S_Trasa* p) {
 
 // The material in force at s: the first material in list order above s - 0.01.
 S_Mat* C_Trasa::MaterialVSile(double s) {
-  for (DL_Trasa* u = hlava; u; u = u->next) {
-    if (u->data->material && u->data->staniceni > s - 0.01) return u->data->material.get();
+  OverIndexUrovni();
+  auto& m = index_urovni.materialy;
+  if (!index_urovni.materialy_platne) {
+    m.clear();
+    for (DL_Trasa* u = hlava; u; u = u->next) {
+      if (u->data->material) m.push_back(u->data);
+    }
+    index_urovni.materialy_platne = true;
+  }
+  if (!neserazeno) {
+    // In stationing order the first one in list order above s - 0.01 is found by halving.
+    auto it = std::upper_bound(m.begin(), m.end(), s - 0.01,
+                               [](double v, const S_Trasa* p) { return v < p->staniceni; });
+    return it != m.end() ? (*it)->material.get() : nullptr;
+  }
+  for (S_Trasa* p : m) {
+    if (p->staniceni > s - 0.01) return p->material.get();
   }
   return nullptr;
 }

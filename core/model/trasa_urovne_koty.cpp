@@ -1,6 +1,7 @@
 // Elevation marks: snapping a clicked height to a characteristic level of an object, and keeping
 // the marks attached to an object on its levels when those change.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -100,9 +101,7 @@ double C_Trasa::VratNejblizsiVyskovouKotuChranicky(double vyska, S_Trasa* p) {
 int C_Trasa::ZmenVyskovuKotu(int id, double s, double stara, double nova) {
   if (obnova_undo || id < 0) return 0;
   std::vector<S_Trasa*> moje;
-  for (S_Trasa* k : VratKoty()) {
-    if (k->id == id && k->vkota) moje.push_back(k);
-  }
+  KotyObjektu(id, moje);
   if (moje.empty()) return 0;
   const S_Mat* m = MaterialVSile(s);
   const double d = m ? m->dn / 1000.0 : 0.0;
@@ -180,12 +179,12 @@ int C_Trasa::ZmenVyskoveKoty(S_Trasa* stary, S_Trasa* novy) {
   }
 
   std::vector<S_Trasa*> moje;
-  for (S_Trasa* k : VratKoty()) {
-    if (k->id == stary->id && k->vkota && k != stary) moje.push_back(k);
-  }
+  KotyObjektu(stary->id, moje);
   int pocet = 0;
   for (S_Trasa* k : moje) {
+    if (k == stary) continue;
     k->id = novy->id;
+    index_urovni.koty_platne = false;  // listed by the old ID
     for (const Par& p : pary) {
       if (std::fabs(k->vkota->kota - p.stara) < 0.01) {
         k->vkota->kota = p.nova;
@@ -199,9 +198,8 @@ int C_Trasa::ZmenVyskoveKoty(S_Trasa* stary, S_Trasa* novy) {
 int C_Trasa::ZrusPripojeneKoty(S_Trasa* p) {
   if (!p || p->id < 0) return 0;
   std::vector<S_Trasa*> moje;
-  for (S_Trasa* k : VratKoty()) {
-    if (k->id == p->id && k != p) moje.push_back(k);
-  }
+  KotyObjektu(p->id, moje);
+  moje.erase(std::remove(moje.begin(), moje.end(), p), moje.end());
   // Each removal changes the list: the marks were collected first.
   int pocet = 0;
   for (S_Trasa* k : moje) {
