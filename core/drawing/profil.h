@@ -15,6 +15,7 @@
 struct S_Trasa;
 struct DL_Trasa;
 struct S_Simul;
+struct S_Mat;
 class C_Trasa;
 
 namespace tvorba {
@@ -91,6 +92,10 @@ class C_DotazyTrasy {
   void Vycisti();
   float VratSpad(double s);
   double VratDN(double s);
+  // The route's VratMaterial, with the same copy of the user profile when `kopirovat` is set.
+  S_Mat* VratMaterial(double s, bool kopirovat);
+  // The route's VratQ_dolniho_potrubi: the flow gathered from the tail comes from sums made once.
+  float VratQ_dolniho_potrubi(double s);
 
  private:
   C_Trasa* trasa = nullptr;
@@ -101,6 +106,8 @@ class C_DotazyTrasy {
   std::vector<int> lom_po;          // nearest grade break at or after i; -1 none
   std::vector<double> st_materialu; // material records in list order
   std::vector<double> dn_materialu;
+  std::vector<S_Trasa*> zaznamy_materialu;
+  std::vector<double> od_konce;     // flow gathered from the tail down to position i, tail first
 };
 
 }  // namespace tvorba

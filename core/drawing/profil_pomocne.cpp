@@ -11,6 +11,25 @@
 
 namespace tvorba {
 
+namespace {
+
+// What a branch piece adds to the flow, and what a manhole's connections add, as the route's
+// flow lookup counts them.
+bool PritokVlozky(const S_Trasa* p, double* q) {
+  if (p->typ != TYP_VLOZKA || !p->vlozka) return false;
+  if (!(p->vlozka->prutok > -1.0)) return false;
+  *q = p->vlozka->prutok;
+  return true;
+}
+
+void PrictiPripojky(const S_Trasa* p, double& soucet) {
+  if (p->typ != TYP_SACHTA || !p->sachta) return;
+  for (const SL_Prip* s = p->sachta->pripojky; s; s = s->next)
+    if (s->pripojka) soucet += s->pripojka->prutok;
+}
+
+}  // namespace
+
 int NaSouradnici(double v) {
   if (std::isnan(v)) return 0;
   if (v >= MEZ_SOURADNICE) return MEZ_SOURADNICE;
@@ -143,6 +162,7 @@ void C_DotazyTrasy::Postav(C_Trasa* tr, const std::vector<S_Trasa*>& z) {
     if (r->typ == TYP_MATERIAL && r->material) {
       st_materialu.push_back(r->staniceni);
       dn_materialu.push_back(r->material->dn);
+      zaznamy_materialu.push_back(r);
     }
   }
   serazeno = true;
@@ -159,6 +179,18 @@ void C_DotazyTrasy::Postav(C_Trasa* tr, const std::vector<S_Trasa*>& z) {
     if (zaznamy[i]->niveleta_zadana == '*') l = i;
     lom_po[i] = l;
   }
+  // added in the order the route's walk from the tail adds them, so the sums are the same bits
+  od_konce.assign(static_cast<size_t>(n) + 1, 0.0);
+  od_konce[static_cast<size_t>(n)] = tr->pritok;
+  for (int i = n - 1; i >= 0; --i) {
+    double soucet = od_konce[static_cast<size_t>(i) + 1];
+    double q = 0.0;
+    if (PritokVlozky(zaznamy[i], &q))
+      soucet += q;
+    else
+      PrictiPripojky(zaznamy[i], soucet);
+    od_konce[static_cast<size_t>(i)] = soucet;
+  }
 }
 
 void C_DotazyTrasy::Vycisti() {
@@ -170,6 +202,8 @@ void C_DotazyTrasy::Vycisti() {
   lom_po.clear();
   st_materialu.clear();
   dn_materialu.clear();
+  zaznamy_materialu.clear();
+  od_konce.clear();
 }
 
 float C_DotazyTrasy::VratSpad(double s) {
@@ -201,6 +235,39 @@ double C_DotazyTrasy::VratDN(double s) {
   auto it = std::upper_bound(st_materialu.begin(), st_materialu.end(), s - 0.01);
   if (it == st_materialu.end()) return 0.0;
   return dn_materialu[static_cast<size_t>(it - st_materialu.begin())];
+}
+
+S_Mat* C_DotazyTrasy::VratMaterial(double s, bool kopirovat) {
+  if (!trasa) return nullptr;
+  if (!serazeno || std::isnan(s)) return trasa->VratMaterial(s, kopirovat);
+  auto it = std::upper_bound(st_materialu.begin(), st_materialu.end(), s - 0.01);
+  if (it == st_materialu.end()) return nullptr;
+  S_Trasa* p = zaznamy_materialu[static_cast<size_t>(it - st_materialu.begin())];
+  if (kopirovat) {
+    trasa->polygon_profilu.clear();
+    if (!p->material->nazev_profilu.empty() && p->profil_potrubi) {
+      for (const S_BodProfilu& b : p->profil_potrubi->body())
+        trasa->polygon_profilu.push_back(S_BodPolygonu{b.x, b.y, 0.0});
+    }
+    trasa->pocet_bodu_polygonu = static_cast<int32_t>(trasa->polygon_profilu.size());
+  }
+  return p->material.get();
+}
+
+float C_DotazyTrasy::VratQ_dolniho_potrubi(double s) {
+  if (!trasa) return 0.0f;
+  if (!serazeno || std::isnan(s)) return trasa->VratQ_dolniho_potrubi(s);
+  // the walk from the tail takes every record at or above s, then the branch pieces below them
+  // up to the first manhole or material
+  const int k = static_cast<int>(std::lower_bound(staniceni.begin(), staniceni.end(), s) - staniceni.begin());
+  double vysledek = od_konce[static_cast<size_t>(k)];
+  for (int j = k - 1; j >= 0; --j) {
+    const S_Trasa* p = zaznamy[static_cast<size_t>(j)];
+    double q = 0.0;
+    if (PritokVlozky(p, &q)) vysledek += q;
+    if (p->typ == TYP_SACHTA || p->typ == TYP_MATERIAL) break;
+  }
+  return static_cast<float>(vysledek);
 }
 
 }  // namespace tvorba

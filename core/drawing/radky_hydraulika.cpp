@@ -250,9 +250,9 @@ void CKresli::KresliKapacitu(S_Trasa* R, int druh) {
   S_Trasa* posl = z.kapacita_popis ? z.kapacita_popis : s.prvni_svislice;
   if (!(R->staniceni - posl->staniceni > 0.01)) return;
 
-  const S_Mat* m = tr->VratMaterial(R->staniceni, druh != DRUH_MATERIAL);
+  const S_Mat* m = s.bezi ? s.dotazy.VratMaterial(R->staniceni, druh != DRUH_MATERIAL) : tr->VratMaterial(R->staniceni, druh != DRUH_MATERIAL);
   float qc = -1.0f, vc = -1.0f;
-  const float spad = tr->VratSpad(R->staniceni - 0.5) * 1000.0f;
+  const float spad = (s.bezi ? s.dotazy.VratSpad(R->staniceni - 0.5) : tr->VratSpad(R->staniceni - 0.5)) * 1000.0f;
   if (tr->simulace.Pocet() > 0 && s.simul_posledni) {
     qc = static_cast<float>(s.simul_posledni->full_flow);
     vc = static_cast<float>(s.simul_posledni->full_velocity);
@@ -277,7 +277,7 @@ void CKresli::KresliNavrhovyPrutok(S_Trasa* R, S_Trasa* P, int druh) {
   if (!(R->staniceni - posl->staniceni > 0.01)) return;
 
   // 1. material in force and the record's simulation record
-  const S_Mat* m = tr->VratMaterial(R->staniceni, druh == DRUH_SACHTA);
+  const S_Mat* m = s.bezi ? s.dotazy.VratMaterial(R->staniceni, druh == DRUH_SACHTA) : tr->VratMaterial(R->staniceni, druh == DRUH_SACHTA);
   S_Simul* S = tr->simulace.VratDataPodleStaniceni(R->staniceni);
   s.simul_posledni = S;
   if (druh == DRUH_SACHTA) z.simul_tato_sachta = S;
@@ -320,7 +320,7 @@ void CKresli::KresliNavrhovyPrutok(S_Trasa* R, S_Trasa* P, int druh) {
   }
 
   // 4. design flow and its velocity
-  const float spad = tr->VratSpad(R->staniceni - 0.5) * 1000.0f;
+  const float spad = (s.bezi ? s.dotazy.VratSpad(R->staniceni - 0.5) : tr->VratSpad(R->staniceni - 0.5)) * 1000.0f;
   float Q = -1.0f, v = 0.0f;
   S_Profil p;
   const bool profil = m && UrciProfil(m, false, p);
@@ -328,7 +328,7 @@ void CKresli::KresliNavrhovyPrutok(S_Trasa* R, S_Trasa* P, int druh) {
     Q = static_cast<float>(S->max_flow);
     v = static_cast<float>(S->max_velocity);
   } else if (spad > 0.0f) {
-    Q = tr->VratQ_dolniho_potrubi(R->staniceni);
+    Q = s.bezi ? s.dotazy.VratQ_dolniho_potrubi(R->staniceni) : tr->VratQ_dolniho_potrubi(R->staniceni);
     // a record with given pipe levels always lies below (the head stands in for one)
     const bool hloubka = druh != DRUH_MATERIAL || Q > 0.0f;
     if (hloubka && profil) v = Rychlost(vy->metoda, m, p, tr, spad, Q);
