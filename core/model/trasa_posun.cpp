@@ -72,9 +72,14 @@ void C_Trasa::VygenerujSachtyPodleMaterialu() {
     if (neserazeno) {
       for (DL_Trasa* w = hlava; w && !obsazeno; w = w->next) zkus(w);
     } else {
-      // In stationing order the records at s lie next to the material.
-      for (DL_Trasa* w = u->prev; w && !obsazeno && w->data->staniceni > s - 0.02; w = w->prev) zkus(w);
-      for (DL_Trasa* w = u->next; w && !obsazeno && w->data->staniceni < s + 0.02; w = w->next) zkus(w);
+      // In stationing order the records at s lie next to the material (marks and labels, whose
+      // stationing their dialogs set in place, do not end the search).
+      auto dal = [&](const DL_Trasa* w, bool dolu) {
+        if (w->data->typ == TYP_VKOTA || w->data->typ == TYP_POPIS) return true;
+        return dolu ? w->data->staniceni > s - 0.02 : w->data->staniceni < s + 0.02;
+      };
+      for (DL_Trasa* w = u->prev; w && !obsazeno && dal(w, true); w = w->prev) zkus(w);
+      for (DL_Trasa* w = u->next; w && !obsazeno && dal(w, false); w = w->next) zkus(w);
     }
     if (obsazeno) continue;
     const std::string nazev = plt::Format("mt_%d", n);

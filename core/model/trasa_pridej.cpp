@@ -41,6 +41,7 @@ S_Trasa* C_Trasa::PridejTerenNiveletu(double staniceni, double teren, double upr
   x->skryt_vysledek = skryt_vysledek ? 1 : 0;
 
   // The datum plane in force below the new record.
+  OverIndexUrovni();
   x->uziv_sr = 0;
   if (uzel != hlava) {
     if (sr_propagovano && !cela_interpolace) {
@@ -128,18 +129,19 @@ void C_Trasa::PridejTerenNiveletuXY(double x, double y, double staniceni, double
 }
 
 // The records at s (within 0.01), at most 32, in list order, into nalezene. In a sorted list they
-// lie together, so the search starts from the tail end nearest to them.
+// lie together, so the search starts from the tail end nearest to them. Elevation marks and
+// labels do not bound the search: their dialogs set their stationing in place.
 int C_Trasa::NajdiUStaniceni(double s) {
   pocet_nalezenych = 0;
+  auto volny = [](const DL_Trasa* u) { return u->data->typ == TYP_VKOTA || u->data->typ == TYP_POPIS; };
   DL_Trasa* u = hlava;
-  DL_Trasa* po = nullptr;
   if (!neserazeno && konec) {
     u = konec;
-    while (u && u->data->staniceni >= s - 0.02) u = u->prev;
+    while (u && (u->data->staniceni >= s - 0.02 || volny(u))) u = u->prev;
     u = u ? u->next : hlava;
   }
-  for (; u != po; u = u->next) {
-    if (!neserazeno && u->data->staniceni > s + 0.02) break;
+  for (; u; u = u->next) {
+    if (!neserazeno && u->data->staniceni > s + 0.02 && !volny(u)) break;
     if (std::fabs(u->data->staniceni - s) < 0.01 && pocet_nalezenych < MAX_NALEZENYCH) {
       nalezene[static_cast<size_t>(pocet_nalezenych++)] = u->data;
     }

@@ -54,6 +54,8 @@ void C_Trasa::OverIndexUrovni() {
     index_urovni.prosle.clear();
     index_urovni.materialy_platne = false;
     index_urovni.materialy.clear();
+    // A removed record may have carried a user datum plane.
+    sr_propagovano = false;
   }
 }
 

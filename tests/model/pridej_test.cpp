@@ -117,6 +117,20 @@ TEST(Pridej, ManholeReplacesPlainPointsAndUpdatesItself) {
   EXPECT_FALSE(s->popis.has_value());
 }
 
+TEST(Pridej, ManholeFindsItsPointPastAMarkMovedInPlace) {
+  C_Trasa t;
+  t.PridejTerenNiveletu(0.0, 250.0, 250.0, N, N, N, false);
+  t.PridejTerenNiveletu(50.0, 250.0, 250.0, N, N, N, false);
+  t.PridejVKotu(50.002, 245.0, 11, 1, 0, 20, nullptr, -1);
+  t.posledni_pridany->data->staniceni = 5.0;  // the mark dialog moves it, the list stays
+  t.PridejTerenNiveletu(50.004, 250.0, 250.0, N, N, N, false);
+  t.PridejSachtu(50.0, 250.0, 250.0, N, N, N, "S", 180.0, 0, false);
+  int bodu = 0;
+  for (DL_Trasa* u = t.hlava; u; u = u->next) bodu += u->data->typ == TYP_TEREN;
+  EXPECT_EQ(bodu, 1);
+  EXPECT_EQ(Pocet(t), 3);
+}
+
 TEST(Pridej, ManholeDepthsBecomeLevels) {
   CVykres v;
   C_Trasa t;
