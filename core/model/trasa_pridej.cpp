@@ -156,18 +156,21 @@ C_Sach* C_Trasa::PridejSachtu(double staniceni, double teren, double upr_teren, 
   bool smazano = false;
   NajdiUStaniceni(staniceni);
   bool body = false;
-  for (int i = 0; i < pocet_nalezenych; ++i) body = body || nalezene[static_cast<size_t>(i)]->typ == TYP_TEREN;
+  for (int i = 0; i < pocet_nalezenych; ++i) {
+    body = body || nalezene[static_cast<size_t>(i)]->typ == TYP_TEREN;
+  }
   if (body || cela_interpolace) {
     OdoznacAkt();
     for (int i = 0; i < pocet_nalezenych; ++i) {
-      if (nalezene[static_cast<size_t>(i)]->typ == TYP_TEREN) nalezene[static_cast<size_t>(i)]->aktivni = 1;
+      S_Trasa* r = nalezene[static_cast<size_t>(i)];
+      if (r->typ == TYP_TEREN) r->aktivni = 1;
     }
-    SmazAkt();
+    SmazAkt();  // re-interpolates the whole list
     smazano = body;
-    InterpolujCelyList();
     NajdiUStaniceni(staniceni);
   } else {
-    DokonciUstaleni();  // the pass that removing the points would have run
+    // Without points to remove, only what the removal's whole-list pass would still change.
+    DokonciUstaleni();
   }
 
   for (int i = 0; i < pocet_nalezenych; ++i) {

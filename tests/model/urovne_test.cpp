@@ -197,7 +197,13 @@ TEST(Urovne, AddingReInterpolatesAsTheWholeListPassWould) {
     double s = 0.0;
     for (int i = 0; i < 100; ++i) {
       const bool mezi = kostka(g) < 15 && s > 10.0;
-      const double st = mezi ? std::uniform_real_distribution<double>(0.0, s)(g) : (s += 1.0 + kostka(g) * 0.1);
+      double st = mezi ? std::uniform_real_distribution<double>(0.0, s)(g) : (s += 1.0 + kostka(g) * 0.1);
+      if (kostka(g) < 8 && a.hlava) {
+        // On a record already there: a manhole then takes the points' place or is updated.
+        DL_Trasa* u = a.hlava;
+        for (int k = kostka(g) % 20; k > 0 && u->next; --k) u = u->next;
+        st = u->data->staniceni;
+      }
       const double te = kostka(g) < 70 ? kota(g) : N;
       const double ut = kostka(g) < 10 ? kota(g) : N;
       const double kh = kostka(g) < 25 ? kota(g) - 6.0 : (kostka(g) < 5 ? -2.0 : N);
