@@ -111,7 +111,7 @@ inline std::string PrvniRozdil(const C_Trasa& a, const C_Trasa& b) {
   for (int i = 0; u || w; ++i, u = u ? u->next : nullptr, w = w ? w->next : nullptr) {
     const std::string x = u ? Otisk(*u->data, &a) : "(none)";
     const std::string y = w ? Otisk(*w->data, &b) : "(none)";
-    if (x != y) return "record " + std::to_string(i) + ":\n  " + x + "\n  " + y;
+    if (x != y) return plt::Format("record %d:\n  ", i) + x + "\n  " + y;
   }
   return "";
 }
