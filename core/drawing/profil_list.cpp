@@ -477,8 +477,8 @@ void CKresli::KresliNazevSachty(DL_Trasa* uzel) {
 
   // the name
   if (sach->popis && !sach->atyp && !k.nazev.empty()) {
-    if (vy->otoc_nazvy_sachet)
-      PridejText(10, NaSouradnici(xm + hp * 0.5), -(vy->nazvy_sachet.start + vy->nazvy_sachet.vyska), hp, 90,
+    if (vy->otoc_nazvy_sachet)  // moved right by a whole half of its height
+      PridejText(10, NaSouradnici(xm + hp / 2), -(vy->nazvy_sachet.start + vy->nazvy_sachet.vyska), hp, 90,
                  k.nazev.c_str(), nullptr, 1);
     else
       PridejText(14, NaSouradnici(xm), -vy->nazvy_sachet.start, hp, 0, k.nazev.c_str(), nullptr, 1);

@@ -414,6 +414,19 @@ TEST_F(BuilderTest, ManholeWithoutMarginsHasNoWalls) {
   EXPECT_GT(PocetRadku(radky, "L 12 ", "s0 w3 c000000"), 0);
 }
 
+TEST_F(BuilderTest, TurnedManholeNameStandsWholeHalfHeightRight) {
+  // the turned name stands a whole half of its height right of the manhole: with an odd height
+  // the half is rounded down before it is added, so 300.5 + 25 / 2 gives 312, not 313
+  Vykres()->otoc_nazvy_sachet = 1;
+  Vykres()->nazvy_sachet.vyska_popisu = 25;
+  trasa->PridejTerenNiveletu(0, 250, 250, 247, 247, 0.1, false);
+  trasa->PridejSachtu(30.05, 250, 250, 247.3, 247.3, 0.1, "S1", 180, 0, false);
+  trasa->PridejTerenNiveletu(60, 250, 250, 247.6, 247.6, 0.1, false);
+  kresli->UpdatePP(false);
+  auto radky = RadkyVypisu(*kresli);
+  EXPECT_EQ(PocetRadku(radky, "T 1 a10 312 -2280 h25 e900 ", "\"S1\""), 1);
+}
+
 TEST_F(BuilderTest, BranchWithHashNameOnlyTick) {
   trasa->PridejTerenNiveletu(0, 250, 250, 247, 247, 0.1, false);
   trasa->PridejTerenNiveletu(100, 251, 251, 248, 248, 0.1, false);
