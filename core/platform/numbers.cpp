@@ -1,6 +1,9 @@
 #include "platform/numbers.h"
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -31,8 +34,151 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string VFormat(const char* fmt, va_list args) {
-  if (!fmt) return std::string();
+namespace {
+
+// The conversions the fast path writes itself: %d %i %u %x %X %f %F %s %% with the flags
+// - + space 0, a decimal width and (for %f and %s) a decimal precision, the length modifiers
+// l and ll. The drawing writes hundreds of thousands of such numbers per rebuild; everything
+// else (and inf or nan, a null string) goes to vsnprintf, which gives the reference output.
+struct S_Konverze {
+  bool vlevo = false, plus = false, mezera = false, nuly = false;
+  int sirka = 0;
+  int presnost = -1;
+  int delka = 0;  // 0 none, 1 l, 2 ll
+  char typ = 0;
+};
+
+// Parses one conversion after its '%'; false for anything the fast path leaves to vsnprintf.
+bool RozeberKonverzi(const char*& p, S_Konverze& k) {
+  for (;; ++p) {
+    if (*p == '-') k.vlevo = true;
+    else if (*p == '+') k.plus = true;
+    else if (*p == ' ') k.mezera = true;
+    else if (*p == '0') k.nuly = true;
+    else break;
+  }
+  while (*p >= '0' && *p <= '9') {
+    k.sirka = k.sirka * 10 + (*p++ - '0');
+    if (k.sirka > 4096) return false;
+  }
+  if (*p == '.') {
+    ++p;
+    k.presnost = 0;
+    while (*p >= '0' && *p <= '9') {
+      k.presnost = k.presnost * 10 + (*p++ - '0');
+      if (k.presnost > 300) return false;
+    }
+  }
+  if (*p == 'l') {
+    ++p;
+    k.delka = 1;
+    if (*p == 'l') {
+      ++p;
+      k.delka = 2;
+    }
+  }
+  k.typ = *p;
+  switch (k.typ) {
+    case 'd': case 'i': case 'u': case 'x': case 'X':
+      // a precision of integers and signs of unsigned numbers stay with vsnprintf
+      if (k.presnost >= 0) return false;
+      if (k.typ != 'd' && k.typ != 'i' && (k.plus || k.mezera)) return false;
+      break;
+    case 'f': case 'F':
+      if (k.delka == 2) return false;
+      break;
+    case 's':
+      if (k.delka != 0 || k.plus || k.mezera || k.nuly) return false;
+      break;
+    case '%':
+      if (k.vlevo || k.plus || k.mezera || k.nuly || k.sirka || k.presnost >= 0 || k.delka) return false;
+      break;
+    default:
+      return false;
+  }
+  ++p;
+  return true;
+}
+
+// Appends `telo` (digits, point) with its sign to the width, as printf pads numbers.
+void PridejCislo(std::string& out, const S_Konverze& k, char znamenko, std::string_view telo) {
+  const size_t delka = telo.size() + (znamenko ? 1 : 0);
+  const size_t vypln = static_cast<size_t>(k.sirka) > delka ? static_cast<size_t>(k.sirka) - delka : 0;
+  if (k.vlevo) {
+    if (znamenko) out.push_back(znamenko);
+    out.append(telo);
+    out.append(vypln, ' ');
+  } else if (k.nuly) {
+    if (znamenko) out.push_back(znamenko);
+    out.append(vypln, '0');
+    out.append(telo);
+  } else {
+    out.append(vypln, ' ');
+    if (znamenko) out.push_back(znamenko);
+    out.append(telo);
+  }
+}
+
+// The fast path; false (nothing usable in `out`) when the format needs vsnprintf.
+bool FormatRychle(std::string& out, const char* fmt, va_list args) {
+  for (const char* p = fmt; *p;) {
+    const char* z = p;
+    while (*p && *p != '%') ++p;
+    out.append(z, static_cast<size_t>(p - z));
+    if (!*p) break;
+    ++p;
+    S_Konverze k;
+    if (!RozeberKonverzi(p, k)) return false;
+    char buf[640];
+    switch (k.typ) {
+      case '%':
+        out.push_back('%');
+        break;
+      case 'd': case 'i': {
+        long long v = k.delka == 0 ? va_arg(args, int) : k.delka == 1 ? va_arg(args, long) : va_arg(args, long long);
+        const char znamenko = v < 0 ? '-' : k.plus ? '+' : k.mezera ? ' ' : 0;
+        const unsigned long long a = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+        auto r = std::to_chars(buf, buf + sizeof buf, a);
+        PridejCislo(out, k, znamenko, std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
+        break;
+      }
+      case 'u': case 'x': case 'X': {
+        unsigned long long v = k.delka == 0 ? va_arg(args, unsigned) : k.delka == 1 ? va_arg(args, unsigned long) : va_arg(args, unsigned long long);
+        auto r = std::to_chars(buf, buf + sizeof buf, v, k.typ == 'u' ? 10 : 16);
+        if (k.typ == 'X')
+          for (char* c = buf; c < r.ptr; ++c)
+            if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
+        PridejCislo(out, k, 0, std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
+        break;
+      }
+      case 'f': case 'F': {
+        const double v = va_arg(args, double);
+        if (!std::isfinite(v)) return false;
+        const bool zaporne = std::signbit(v);
+        const int presnost = k.presnost < 0 ? 6 : k.presnost;
+        // to_chars with a precision rounds the exact binary value, as glibc does
+        auto r = std::to_chars(buf, buf + sizeof buf, zaporne ? -v : v, std::chars_format::fixed, presnost);
+        if (r.ec != std::errc()) return false;
+        const char znamenko = zaporne ? '-' : k.plus ? '+' : k.mezera ? ' ' : 0;
+        PridejCislo(out, k, znamenko, std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
+        break;
+      }
+      case 's': {
+        const char* t = va_arg(args, const char*);
+        if (!t) return false;
+        const size_t n = k.presnost < 0 ? std::strlen(t) : strnlen(t, static_cast<size_t>(k.presnost));
+        const size_t vypln = static_cast<size_t>(k.sirka) > n ? static_cast<size_t>(k.sirka) - n : 0;
+        if (!k.vlevo) out.append(vypln, ' ');
+        out.append(t, n);
+        if (k.vlevo) out.append(vypln, ' ');
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+std::string FormatPomalu(const char* fmt, va_list args) {
   CLocaleScope c;
   char small[256];
   va_list copy;
@@ -44,6 +190,32 @@ std::string VFormat(const char* fmt, va_list args) {
   std::vector<char> big(static_cast<size_t>(n) + 1);
   std::vsnprintf(big.data(), big.size(), fmt, args);
   return std::string(big.data(), static_cast<size_t>(n));
+}
+
+}  // namespace
+
+std::string VFormat(const char* fmt, va_list args) {
+  if (!fmt) return std::string();
+  std::string out;
+  va_list copy;
+  va_copy(copy, args);
+  const bool hotovo = FormatRychle(out, fmt, copy);
+  va_end(copy);
+  if (hotovo) return out;
+  return FormatPomalu(fmt, args);
+}
+
+std::string VFormatPomalu(const char* fmt, va_list args) {
+  if (!fmt) return std::string();
+  return FormatPomalu(fmt, args);
+}
+
+std::string FormatPomalu(const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  std::string s = VFormatPomalu(fmt, args);
+  va_end(args);
+  return s;
 }
 
 std::string Format(const char* fmt, ...) {

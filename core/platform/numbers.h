@@ -12,6 +12,9 @@ namespace plt {
 // exactly as glibc rounds in the C locale.
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string VFormat(const char* fmt, va_list args);
+// The same through vsnprintf alone, the reference that the common formats' own path is held to.
+std::string FormatPomalu(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string VFormatPomalu(const char* fmt, va_list args);
 
 // The longest decimal number at the start of `text` after white space: optional sign, digits with
 // an optional point, an optional exponent (only when digits follow it). No hex, inf or nan.

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <vector>
 #include <string>
 
 namespace {
@@ -115,6 +122,67 @@ TEST(Numbers, FormatsCLocaleBytesUnderCzechLocale) {
   CzechLocale cz;
   if (!cz.ok()) GTEST_SKIP() << "cs_CZ.UTF-8 is not installed";
   CheckFormatting();
+}
+
+// The common formats have their own writer; every output must be byte for byte what vsnprintf
+// writes in the C locale, ties, signs of zero, widths and the values that fall back included.
+TEST(Numbers, OwnFormattingMatchesVsnprintf) {
+  const char* formaty_f[] = {"%0.2lf", "%.3f", "%0.1lf", "%0.4lf", "%0.5lf", "%0.6lf", "%f",
+                             "%8.2lf", "%-8.2lf|", "%08.2f", "%+.2f", "% .2f", "%+08.3f",
+                             "%-+9.1f|", "%.0f", "%12.0f", "%F", "%.17f", "%.20f", "%0.2f - %0.2lf",
+                             "x%.2lfy", "%#.0f", "%e", "%g", "%10.3e"};
+  const double hodnoty[] = {0.0, -0.0, 0.125, 0.375, 2.675, 1.005, 0.135, 2.5, 3.5, -2.5, 0.5,
+                            -0.5, 1.5, 1e22, 1e23, -1e22, 1e300, -1.7976931348623157e308,
+                            4.9e-324, 2.2250738585072014e-308, 1e-7, -1e-7, -0.001, -0.004,
+                            -0.005, 0.005, 0.015, 0.025, 123456789.125, 9.995, 99.995, 999.9995,
+                            0.1, 0.2, 0.3, 1.0 / 3.0, -2.0 / 3.0, 12.5, 250.0049999,
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN(),
+                            -std::numeric_limits<double>::quiet_NaN()};
+  std::mt19937_64 gen(20261219);
+  std::vector<double> vse(std::begin(hodnoty), std::end(hodnoty));
+  std::uniform_real_distribution<double> metry(-5000.0, 5000.0);
+  std::uniform_int_distribution<int> setiny(-2000000, 2000000);
+  std::uniform_int_distribution<std::uint64_t> bity;
+  for (int i = 0; i < 4000; ++i) {
+    vse.push_back(metry(gen));
+    // ties of the last shown digit, as the sheet's levels and stationings make them
+    vse.push_back(setiny(gen) / 100.0 + 0.005);
+    vse.push_back(setiny(gen) / 1000.0 + 0.0005);
+    vse.push_back(setiny(gen) / 8.0);
+    double d;
+    const std::uint64_t b = bity(gen);
+    std::memcpy(&d, &b, sizeof d);
+    vse.push_back(d);  // any bit pattern: huge, tiny, subnormal, inf and nan
+  }
+  for (const char* f : formaty_f) {
+    for (double v : vse) {
+      const std::string rychle = plt::Format(f, v);
+      const std::string vzor = plt::FormatPomalu(f, v);
+      ASSERT_EQ(rychle, vzor) << f << " of " << std::hexfloat << v;
+    }
+  }
+  const char* formaty_d[] = {"%d", "%5d", "%-5d|", "%05d", "%+d", "% d", "%+05d", "%i", "%3d)   x"};
+  const int cela[] = {0, 1, -1, 7, -7, 42, 99999, -99999, 123456, INT_MAX, INT_MIN};
+  for (const char* f : formaty_d)
+    for (int v : cela) ASSERT_EQ(plt::Format(f, v), plt::FormatPomalu(f, v)) << f << " of " << v;
+  const char* formaty_u[] = {"%u", "%x", "%X", "%06x", "%-6x|", "%8X", "a%u"};
+  const unsigned bez[] = {0u, 1u, 0xABCDEFu, 0xFFFFFFu, 0x1000000u, UINT_MAX};
+  for (const char* f : formaty_u)
+    for (unsigned v : bez) ASSERT_EQ(plt::Format(f, v), plt::FormatPomalu(f, v)) << f << " of " << v;
+  EXPECT_EQ(plt::Format("%ld %lld %lu", LONG_MIN, LLONG_MAX, ULONG_MAX),
+            plt::FormatPomalu("%ld %lld %lu", LONG_MIN, LLONG_MAX, ULONG_MAX));
+  const char* texty[] = {"", "a", "DN 300", "orná půda", "dlouhý text přes šestnáct bajtů"};
+  const char* formaty_s[] = {"%s", "%10s|", "%-10s|", "%.3s|", "%8.2s|", "%s (dle: %s)", "100%% %s"};
+  for (const char* f : formaty_s)
+    for (const char* t : texty) ASSERT_EQ(plt::Format(f, t, t), plt::FormatPomalu(f, t, t)) << f;
+  const char* volatile nic = nullptr;  // a null text goes to vsnprintf, which writes "(null)"
+  EXPECT_EQ(plt::Format("%s", nic), plt::FormatPomalu("%s", nic));
+  EXPECT_EQ(plt::Format("%c|%5.1e|%hd|%*d", 'q', 2.5, 70000, 6, 3),
+            plt::FormatPomalu("%c|%5.1e|%hd|%*d", 'q', 2.5, 70000, 6, 3));
+  EXPECT_EQ(plt::Format("T %d a%u %d %d h%d e%d c%06x %s", -5, 24u, 100, -200, 25, 900, 0xFFu, "t"),
+            "T -5 a24 100 -200 h25 e900 c0000ff t");
 }
 
 }  // namespace
