@@ -331,7 +331,7 @@ class CKresli {
   struct S_StavProfilu;
   S_StavProfilu& StavProfilu();
 
-  // Filled by the hydraulic rows and the object drawers (drawing/profil_doplnky.cpp until then).
+  // The hydraulic rows and the object drawers (drawing/radky_hydraulika.cpp, drawing/symboly.cpp).
   void ZacniRadkyHydrauliky();   // step 1 of the rebuild: state of the hydraulic rows
   void ZacniSymbolyObjektu();    // step 1 of the rebuild: state of the object drawers
   void KresliHydraulikuBodu(S_Trasa* R, S_Trasa* P);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "DorvexLang/dorvexlang.h"
 #include "builder_prostredi.h"
 #include "drawing/kontrola.h"
 #include "model/profily.h"
@@ -67,6 +68,25 @@ TEST(SeznamZprav, CrossingCodesReadOnlyWithinTheName) {
   };
   for (const auto& p : pripady) EXPECT_EQ(KodInvestice(p.nazev, p.min), p.kod) << p.nazev << " " << p.min;
   EXPECT_EQ(KodInvestice("$Sxx", 3, "KTV"), 0);  // the check's rule knows no well
+}
+
+TEST(KatalogKontroly, FindingTextsTakeTheArgumentsTheyAreGiven) {
+  struct {
+    int id;
+    const char* vzor;
+  } texty[] = {{547, "%9.2lf"}, {548, "%9.2lf"}, {549, "%9.2lf"}, {550, "%9.2lf"}, {552, "%9.2lf"},
+               {556, "%9.2lf %0.2lf %0.2lf"}, {557, "%9.2lf %0.2lf"}, {558, "%9.2lf %0.2lf"},
+               {560, "%9.2lf %0.2lf %0.2lf"}, {561, "%9.2lf %0.2lf"}, {562, "%9.2lf %0.2lf"}};
+  for (const char* jazyk : {"en", "cs"}) {
+    ASSERT_TRUE(dll_lang_SetLanguage(jazyk)) << jazyk;
+    EXPECT_STRNE(dll_lang_GetString1ByID(546), "") << jazyk;
+    EXPECT_EQ(std::string(dll_lang_GetString1ByID(546)).find('%'), std::string::npos);
+    for (const auto& t : texty) {
+      const char* text = dll_lang_GetString1ByID(t.id);
+      EXPECT_STRNE(text, "") << jazyk << " " << t.id;
+      EXPECT_TRUE(dll_lang_FormatsMatch(text, t.vzor)) << jazyk << " " << t.id << " " << text;
+    }
+  }
 }
 
 class Kontrola : public BuilderTest {
