@@ -104,15 +104,17 @@ bool CKresli::PosliHostEvent(unsigned msg, std::uintptr_t wparam, std::intptr_t 
 
 void CKresli::PridejLine(int x1, int y1, int x2, int y2, S_Trasa* owner, int TypVkt) {
   try {
-    C_Line& l = lines.emplace_back();
+    C_Line& l = lines.Pridej();
+    l = C_Line{};
     l.TypVkt = TypVkt;
     l.x1 = x1;
     l.y1 = y1;
     l.x2 = x2;
     l.y2 = y2;
     l.owner = owner;
-    SL_Line& n = line_nodes.emplace_back();
+    SL_Line& n = line_nodes.Pridej();
     n.line = &l;
+    n.next = nullptr;
     if (l_tail)
       l_tail->next = &n;
     else
@@ -170,17 +172,25 @@ void CKresli::PridejLineRozklad(int x1, int y1, int x2, int y2, S_Trasa* owner, 
 void CKresli::PridejText(unsigned alignment, int x, int y, int height, int angle,
                          const char* text, S_Trasa* owner, int TypVkt) {
   try {
-    C_Text& t = texts.emplace_back();
+    C_Text& t = texts.Pridej();
     t.TypVkt = TypVkt;
     t.alignment = alignment;
     t.x = x;
     t.y = y;
     t.height = height;
     t.escapement = plt::SaturateToInt(10.0 * angle);
-    if (text) t.text = std::string(text);
+    t.colour = 0;
+    // a reused record keeps its text's buffer
+    if (!text)
+      t.text.reset();
+    else if (t.text)
+      t.text->assign(text);
+    else
+      t.text.emplace(text);
     t.owner = owner;
-    SL_Text& n = text_nodes.emplace_back();
+    SL_Text& n = text_nodes.Pridej();
     n.text = &t;
+    n.next = nullptr;
     if (t_tail)
       t_tail->next = &n;
     else
@@ -194,15 +204,17 @@ void CKresli::PridejText(unsigned alignment, int x, int y, int height, int angle
 
 void CKresli::PridejElipsu(int x1, int y1, int x2, int y2, S_Trasa* owner, int TypVkt) {
   try {
-    C_Ellipse& e = ellipses.emplace_back();
+    C_Ellipse& e = ellipses.Pridej();
+    e = C_Ellipse{};
     e.TypVkt = TypVkt;
     e.x1 = x1;
     e.y1 = y1;
     e.x2 = x2;
     e.y2 = y2;
     e.owner = owner;
-    SL_Ellipse& n = ellipse_nodes.emplace_back();
+    SL_Ellipse& n = ellipse_nodes.Pridej();
     n.ellipse = &e;
+    n.next = nullptr;
     if (e_tail)
       e_tail->next = &n;
     else
@@ -225,10 +237,14 @@ void CKresli::PridejElipsu(int cx, int cy, int r, S_Trasa* owner, int TypVkt) {
 
 C_Shape* CKresli::PridejShape(int kind) {
   try {
-    C_Shape& s = shapes.emplace_back();
+    C_Shape& s = shapes.Pridej();
     s.TypVkt = kind;
-    SL_Shape& n = shape_nodes.emplace_back();
+    s.vertices.clear();
+    s.pen_colour = 0;
+    s.fill_colour = 0;
+    SL_Shape& n = shape_nodes.Pridej();
     n.shape = &s;
+    n.next = nullptr;
     if (s_tail)
       s_tail->next = &n;
     else

@@ -18,6 +18,7 @@
 #include "drawing/geometrie.h"
 #include "drawing/kontrola.h"
 #include "drawing/ram.h"
+#include "drawing/zasoba.h"
 #include "platform/render_target.h"
 #include "platform/view_services.h"
 
@@ -489,17 +490,18 @@ class CKresli {
   void PaintLine(plt::RenderTarget& t, const C_Line& l, const plt::Rect* area);
   void KresliDoMetafilu();
 
-  // storage of the records and nodes (stable addresses, freed together)
-  std::deque<C_Line> lines;
-  std::deque<SL_Line> line_nodes;
+  // storage of the records and nodes (stable addresses, emptied together and kept for the
+  // next rebuild)
+  C_Zasoba<C_Line> lines;
+  C_Zasoba<SL_Line> line_nodes;
   std::deque<C_Line> lines_mouse;
   std::deque<SL_Line> line_mouse_nodes;
-  std::deque<C_Text> texts;
-  std::deque<SL_Text> text_nodes;
-  std::deque<C_Ellipse> ellipses;
-  std::deque<SL_Ellipse> ellipse_nodes;
-  std::deque<C_Shape> shapes;
-  std::deque<SL_Shape> shape_nodes;
+  C_Zasoba<C_Text> texts;
+  C_Zasoba<SL_Text> text_nodes;
+  C_Zasoba<C_Ellipse> ellipses;
+  C_Zasoba<SL_Ellipse> ellipse_nodes;
+  C_Zasoba<C_Shape, 64> shapes;
+  C_Zasoba<SL_Shape, 64> shape_nodes;
   std::size_t lines_pocet = 0;
   std::uint64_t generace = 1;
   int zbytek_kolecka = 0;  // wheel rotation not yet used (smooth scrolling)
