@@ -144,6 +144,12 @@ void CKresli::PridejLineRozklad(int x1, int y1, int x2, int y2, S_Trasa* owner, 
     l->width = width;
   };
   const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
+  // Most lines are short: |dx| + |dy| <= 1000 bounds the length, so the one piece is clear
+  // without the square root.
+  if (std::fabs(dx) + std::fabs(dy) <= 1000.0) {
+    pridej(x1, y1, x2, y2);
+    return;
+  }
   const double delka = std::hypot(dx, dy);
   const long long L = static_cast<long long>(delka);
   if (L <= 1000) {

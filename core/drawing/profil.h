@@ -104,6 +104,7 @@ class C_DotazyTrasy {
   std::vector<double> staniceni;
   std::vector<int> lom_pred;        // nearest grade break at or before i; -1 none
   std::vector<int> lom_po;          // nearest grade break at or after i; -1 none
+  int kurzor_spadu = 0;             // first position above the stationing asked last
   std::vector<double> st_materialu; // material records in list order
   std::vector<double> dn_materialu;
   std::vector<S_Trasa*> zaznamy_materialu;

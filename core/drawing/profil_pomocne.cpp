@@ -200,6 +200,7 @@ void C_DotazyTrasy::Vycisti() {
   staniceni.clear();
   lom_pred.clear();
   lom_po.clear();
+  kurzor_spadu = 0;
   st_materialu.clear();
   dn_materialu.clear();
   zaznamy_materialu.clear();
@@ -213,7 +214,17 @@ float C_DotazyTrasy::VratSpad(double s) {
   if (n == 0) return 0.0f;
   // N: the first record above s (the tail when none); Q: the last grade break below s among the
   // records before N (the head when none)
-  const int iN0 = static_cast<int>(std::upper_bound(staniceni.begin(), staniceni.end(), s) - staniceni.begin());
+  // the verticals ask at growing stationings: try the last answer and its next before searching
+  auto nad = [&](int i) { return i >= n || staniceni[static_cast<size_t>(i)] > s; };
+  auto pod = [&](int i) { return i == 0 || !(staniceni[static_cast<size_t>(i) - 1] > s); };
+  int iN0;
+  if (kurzor_spadu <= n && pod(kurzor_spadu) && nad(kurzor_spadu))
+    iN0 = kurzor_spadu;
+  else if (kurzor_spadu < n && pod(kurzor_spadu + 1) && nad(kurzor_spadu + 1))
+    iN0 = kurzor_spadu + 1;
+  else
+    iN0 = static_cast<int>(std::upper_bound(staniceni.begin(), staniceni.end(), s) - staniceni.begin());
+  kurzor_spadu = iN0;
   const int e = iN0 < n ? iN0 : n;
   const int iN = iN0 < n ? iN0 : n - 1;
   int j = e > 0 ? lom_pred[e - 1] : -1;

@@ -100,8 +100,50 @@ bool RozeberKonverzi(const char*& p, S_Konverze& k) {
   return true;
 }
 
+// The output gathered in a local buffer and handed to the string in few large pieces.
+class C_Vystup {
+ public:
+  explicit C_Vystup(std::string& s) : s_(s) {}
+  void append(const char* p, size_t k) {
+    if (n_ + k > sizeof b_) {
+      Dokonci();
+      if (k > sizeof b_) {
+        s_.append(p, k);
+        return;
+      }
+    }
+    std::memcpy(b_ + n_, p, k);
+    n_ += k;
+  }
+  void append(std::string_view t) { append(t.data(), t.size()); }
+  void append(size_t k, char c) {
+    if (n_ + k > sizeof b_) {
+      Dokonci();
+      if (k > sizeof b_) {
+        s_.append(k, c);
+        return;
+      }
+    }
+    std::memset(b_ + n_, c, k);
+    n_ += k;
+  }
+  void push_back(char c) {
+    if (n_ == sizeof b_) Dokonci();
+    b_[n_++] = c;
+  }
+  void Dokonci() {
+    s_.append(b_, n_);
+    n_ = 0;
+  }
+
+ private:
+  std::string& s_;
+  char b_[256];
+  size_t n_ = 0;
+};
+
 // Appends `telo` (digits, point) with its sign to the width, as printf pads numbers.
-void PridejCislo(std::string& out, const S_Konverze& k, char znamenko, std::string_view telo) {
+void PridejCislo(C_Vystup& out, const S_Konverze& k, char znamenko, std::string_view telo) {
   const size_t delka = telo.size() + (znamenko ? 1 : 0);
   const size_t vypln = static_cast<size_t>(k.sirka) > delka ? static_cast<size_t>(k.sirka) - delka : 0;
   if (k.vlevo) {
@@ -119,8 +161,53 @@ void PridejCislo(std::string& out, const S_Konverze& k, char znamenko, std::stri
   }
 }
 
+// The value a >= 0 with `presnost` decimals, when it is small and its rounding is not a tie:
+// N = a * 10^p rounded to the nearest integer, checked by the exact remainder a * 10^p - N
+// (fma rounds once, and 0.5 is representable, so |remainder| < 0.5 or > 0.5 holds exactly when
+// it holds for the true remainder). A remainder of exactly 0.5 (a tie, or too close to tell)
+// and large values are left to to_chars. `konec` gets the end of the digits.
+bool PevnaMalaCisla(char* buf, double a, int presnost, char*& konec) {
+  static constexpr double MOCNINY[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  if (presnost > 9 || !(a < 1e15)) return false;
+  const double P = MOCNINY[presnost];
+  if (!(a * P < 1e15)) return false;
+  double N = std::nearbyint(a * P);
+  double d = std::fma(a, P, -N);
+  if (d > 0.5) {
+    N += 1.0;
+    d = std::fma(a, P, -N);
+  } else if (d < -0.5) {
+    N -= 1.0;
+    d = std::fma(a, P, -N);
+  }
+  if (!(std::fabs(d) < 0.5) || N < 0.0) return false;
+  char cislice[24];
+  auto r = std::to_chars(cislice, cislice + sizeof cislice, static_cast<unsigned long long>(N));
+  const int n = static_cast<int>(r.ptr - cislice);
+  char* o = buf;
+  if (n <= presnost) {
+    // 0.00ddd: the leading zeros
+    *o++ = '0';
+    if (presnost > 0) *o++ = '.';
+    for (int i = n; i < presnost; ++i) *o++ = '0';
+    std::memcpy(o, cislice, static_cast<size_t>(n));
+    o += n;
+  } else {
+    const int cele = n - presnost;
+    std::memcpy(o, cislice, static_cast<size_t>(cele));
+    o += cele;
+    if (presnost > 0) {
+      *o++ = '.';
+      std::memcpy(o, cislice + cele, static_cast<size_t>(presnost));
+      o += presnost;
+    }
+  }
+  konec = o;
+  return true;
+}
+
 // The fast path; false (nothing usable in `out`) when the format needs vsnprintf.
-bool FormatRychle(std::string& out, const char* fmt, va_list args) {
+bool FormatRychle(C_Vystup& out, const char* fmt, va_list args) {
   for (const char* p = fmt; *p;) {
     const char* z = p;
     while (*p && *p != '%') ++p;
@@ -156,9 +243,13 @@ bool FormatRychle(std::string& out, const char* fmt, va_list args) {
         if (!std::isfinite(v)) return false;
         const bool zaporne = std::signbit(v);
         const int presnost = k.presnost < 0 ? 6 : k.presnost;
-        // to_chars with a precision rounds the exact binary value, as glibc does
-        auto r = std::to_chars(buf, buf + sizeof buf, zaporne ? -v : v, std::chars_format::fixed, presnost);
-        if (r.ec != std::errc()) return false;
+        const double a = zaporne ? -v : v;
+        std::to_chars_result r{buf, std::errc()};
+        if (!PevnaMalaCisla(buf, a, presnost, r.ptr)) {
+          // to_chars with a precision rounds the exact binary value, as glibc does
+          r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, presnost);
+          if (r.ec != std::errc()) return false;
+        }
         const char znamenko = zaporne ? '-' : k.plus ? '+' : k.mezera ? ' ' : 0;
         PridejCislo(out, k, znamenko, std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
         break;
@@ -199,9 +290,13 @@ std::string VFormat(const char* fmt, va_list args) {
   std::string out;
   va_list copy;
   va_copy(copy, args);
-  const bool hotovo = FormatRychle(out, fmt, copy);
+  C_Vystup vystup(out);
+  const bool hotovo = FormatRychle(vystup, fmt, copy);
   va_end(copy);
-  if (hotovo) return out;
+  if (hotovo) {
+    vystup.Dokonci();
+    return out;
+  }
   return FormatPomalu(fmt, args);
 }
 
