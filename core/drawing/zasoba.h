@@ -16,20 +16,26 @@ class C_Zasoba {
   // or a new default one. Throws std::bad_alloc when a block cannot be had; the storage is
   // then as it was.
   T& Pridej() {
-    if (pouzito == bloky.size() * BLOK) bloky.push_back(std::make_unique<T[]>(BLOK));
-    T& t = (*this)[pouzito];
+    if (dalsi_ == konec_) NajdiBlok();
     ++pouzito;
-    return t;
+    return *dalsi_++;
   }
   // Forgets the last record (it stays for reuse).
   void pop_back() {
-    if (pouzito) --pouzito;
+    if (!pouzito) return;
+    --pouzito;
+    T* blok = bloky[pouzito / BLOK].get();
+    dalsi_ = blok + pouzito % BLOK;
+    konec_ = blok + BLOK;
   }
   // Forgets every record; the blocks stay for the next filling.
-  void clear() { pouzito = 0; }
+  void clear() {
+    pouzito = 0;
+    dalsi_ = konec_ = nullptr;
+  }
   // Gives the blocks back too.
   void Uvolni() {
-    pouzito = 0;
+    clear();
     bloky.clear();
     bloky.shrink_to_fit();
   }
@@ -76,6 +82,16 @@ class C_Zasoba {
   const_iterator end() const { return const_iterator(this, pouzito); }
 
  private:
+  // The block of the next record: a kept one, or a new one at the end.
+  void NajdiBlok() {
+    const std::size_t b = pouzito / BLOK;
+    if (b == bloky.size()) bloky.push_back(std::make_unique<T[]>(BLOK));
+    dalsi_ = bloky[b].get();
+    konec_ = dalsi_ + BLOK;
+  }
+
   std::vector<std::unique_ptr<T[]>> bloky;
   std::size_t pouzito = 0;
+  T* dalsi_ = nullptr;  // the next free record in the current block
+  T* konec_ = nullptr;  // the end of the current block
 };

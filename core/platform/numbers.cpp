@@ -171,7 +171,8 @@ bool PevnaMalaCisla(char* buf, double a, int presnost, char*& konec) {
   if (presnost > 9 || !(a < 1e15)) return false;
   const double P = MOCNINY[presnost];
   if (!(a * P < 1e15)) return false;
-  double N = std::nearbyint(a * P);
+  // a candidate only (the sum may round); the remainder test below corrects it by one
+  double N = static_cast<double>(static_cast<long long>(a * P + 0.5));
   double d = std::fma(a, P, -N);
   if (d > 0.5) {
     N += 1.0;
