@@ -315,8 +315,7 @@ int C_Trasa::SestavXML(std::string& out, bool jen_rozsah) {
         z.R2("   ", "upper_margin", s.horni_okraj);
         z.R2("   ", "lower_margin", s.dolni_okraj);
         z.Int("   ", "atyp", s.atyp);
-        // A lower level that is not given is what the reader takes for a missing one.
-        if (s.dolni_kota > MEZ_NEZADANE_KOTY && std::fabs(s.dolni_kota - p.kota_dolni) > 0.001) {
+        if (std::fabs(s.dolni_kota - p.kota_dolni) > 0.001) {
           z.R2("   ", "lower_level", s.dolni_kota);
         }
         ZapisSouradnice(z, p);

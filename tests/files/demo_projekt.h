@@ -89,6 +89,9 @@ inline void PostavDemo(C_Trasa& t) {
   t.PridejVKotu(120.0, 257.30, 12, 1, RGB(0, 0, 0), 20, "silnice", -1);
   t.DoplnSR(0.0, 248.0);
   t.DoplnSR(210.0, 250.0);
+  // As the program keeps a project: the levels between the given ones filled in, the manholes'
+  // lower levels at their pipes.
+  t.InterpolujCelyList();
   t.zmeneno = 0;
 }
 

@@ -33,6 +33,9 @@ TEST_F(ZapisXml, KazdyDruhPrvkuDavaOcekavaneBajty) {
 
 TEST_F(ZapisXml, ZapisCteniZapisDavaStejneBajty) {
   PostavMalyProjekt(*trasa_);
+  // As a loaded project stands: the levels interpolated, so that a manhole without a lower level
+  // of its own has the pipe's.
+  trasa_->InterpolujCelyList();
   const std::string cesta = slozka_ + "a.sxml";
   ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
   const std::string prvni = CtiSoubor(cesta);
@@ -174,6 +177,29 @@ TEST_F(ZapisXml, TextyPrezijiZapisACteni) {
   EXPECT_EQ(*Prvni(TYP_KATASTR)->katastr->nazev, azbuka);
   EXPECT_EQ(*Prvni(TYP_PARCELA)->parcela->nazev, entita);
   EXPECT_EQ(*Prvni(TYP_POVODI)->povodi->nazev, "tab\tkonec");
+}
+
+// The manhole's lower level is written whenever it differs from the pipe level by more than
+// 0.001, also when it is the "not given" -1000.0.
+TEST_F(ZapisXml, DolniKotaSachtyJenPriRozdilu) {
+  struct Pripad {
+    double dolni_kota;
+    const char* prvek;  // nullptr: not written
+  };
+  const Pripad pripady[] = {
+      {247.5, "   <lower_level>247.50</lower_level>\r\n"},
+      {248.0005, nullptr},
+      {247.9985, "   <lower_level>248.00</lower_level>\r\n"},
+      {-1000.0, "   <lower_level>-1000.00</lower_level>\r\n"},
+  };
+  for (const Pripad& p : pripady) {
+    trasa_ = std::make_unique<C_Trasa>();
+    C_Sach* s = trasa_->PridejSachtu(10.0, 250.0, -1000.0, 248.0, 248.0, -1000.0, nullptr, 180.0, 0, false);
+    trasa_->RozsirDataSachty(s, 0.5, 0.5, -1000.0, p.dolni_kota);
+    const std::string z = Zapsano();
+    if (p.prvek) EXPECT_NE(z.find(std::string("<atyp>0</atyp>\r\n") + p.prvek), std::string::npos) << p.dolni_kota;
+    else EXPECT_EQ(z.find("<lower_level>"), std::string::npos) << p.dolni_kota;
+  }
 }
 
 struct EscapeCase {
