@@ -116,14 +116,24 @@ std::string Escapuj(std::string_view utf8) {
 }
 
 void PridejJmeno(std::string& out, std::string_view s) {
+  const size_t zacatek = out.size();
   size_t i = 0;
   while (i < s.size()) {
     const char32_t c = Dekoduj(s, i);
+    // A colon would make a namespace prefix of the name.
     const bool ascii_jmeno = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                             c == '-' || c == '.' || c == ':';
+                             c == '-' || c == '.';
     if (ascii_jmeno) { out.push_back(static_cast<char>(c)); continue; }
-    const unsigned char b = c >= 0xC0 ? NaCp1250(c) : 0;
-    out.push_back(b != 0 && c != 0xD7 && c != 0xF7 ? static_cast<char>(b) : '_');
+    // Letters of the code page; its punctuation of the 0x2000 block is no name character.
+    const bool pismeno = (c >= 0xC0 && c < 0x2000 && c != 0xD7 && c != 0xF7) || (c >= 0x2070 && c <= 0x218F);
+    const unsigned char b = pismeno ? NaCp1250(c) : 0;
+    out.push_back(b != 0 ? static_cast<char>(b) : '_');
+  }
+  // A name begins with a letter or '_' and "xmlns" would declare a namespace.
+  const std::string_view jmeno(out.data() + zacatek, out.size() - zacatek);
+  const char prvni = jmeno.empty() ? '\0' : jmeno[0];
+  if (jmeno.empty() || (prvni >= '0' && prvni <= '9') || prvni == '-' || prvni == '.' || jmeno == "xmlns") {
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(zacatek), '_');
   }
 }
 

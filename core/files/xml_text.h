@@ -18,7 +18,8 @@ void PridejText(std::string& out, std::string_view utf8);
 std::string Escapuj(std::string_view utf8);
 
 // An attribute name: a name cannot hold a character reference, so characters outside code page
-// 1250 (and characters no XML name may hold) become '_'.
+// 1250 (and characters no XML name may hold, the colon among them) become '_'; a name that is
+// empty, begins with no letter or is "xmlns" gets a leading '_'.
 void PridejJmeno(std::string& out, std::string_view utf8);
 
 // Appends a text in code page 1250 without escaping (the prolog's paths and the version comment,

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "files/xml_nastaveni.h"
 #include "files/xml_text.h"
@@ -93,11 +95,18 @@ class Zapis {
     o.append(" <");
     o.append(tag);
     bool zapsano = false;
+    std::vector<std::string> jmena;
     for (const SL_Atribut* a = p.atributy; a; a = a->next) {
       const bool je_id = a->nazev == "id";
       if (je_id && a->hodnota == "-1") continue;
+      // A start tag cannot hold one name twice: a repeated name is made unique, so that its value
+      // is not lost.
+      std::string jmeno;
+      xmltext::PridejJmeno(jmeno, a->nazev);
+      while (std::find(jmena.begin(), jmena.end(), jmeno) != jmena.end()) jmeno.push_back('_');
+      jmena.push_back(jmeno);
       o.push_back(' ');
-      xmltext::PridejJmeno(o, a->nazev);
+      o.append(jmeno);
       o.append("=\"");
       if (je_id && vkota) o.append(plt::Format("%d", p.id));
       else xmltext::PridejText(o, a->hodnota);

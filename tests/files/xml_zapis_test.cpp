@@ -202,6 +202,28 @@ TEST_F(ZapisXml, DolniKotaSachtyJenPriRozdilu) {
   }
 }
 
+// Attribute names come from the user: whatever they hold, the file stays well formed and passes
+// the check, and every value comes back.
+TEST_F(ZapisXml, JmenaAtributuVzdyDavajiPlatnySoubor) {
+  S_Trasa* p = trasa_->PridejKulturu(1.0, "louka");
+  PridejAtribut(p, "1. poznámka", "a");
+  PridejAtribut(p, "", "b");
+  PridejAtribut(p, "a:b", "c");
+  PridejAtribut(p, "dvakrát", "d");
+  PridejAtribut(p, "dvakrát", "e");
+  PridejAtribut(p, "-x", "f");
+  PridejAtribut(p, "xmlns", "g");
+  PridejAtribut(p, "a–b", "h");
+  const std::string cesta = slozka_ + "atributy.sxml";
+  ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+  trasa_ = std::make_unique<C_Trasa>();
+  ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0) << CtiSoubor(cesta);
+  EXPECT_TRUE(prompts_.shown().empty());
+  std::string hodnoty;
+  for (const SL_Atribut* a = Prvni(TYP_KULTURA)->atributy; a; a = a->next) hodnoty += a->hodnota;
+  EXPECT_EQ(hodnoty, "abcdefgh");
+}
+
 struct EscapeCase {
   const char* vstup;
   const char* vystup;  // code page 1250
