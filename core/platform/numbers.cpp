@@ -315,9 +315,21 @@ std::string FormatPomalu(const char* fmt, ...) {
 }
 
 std::string Format(const char* fmt, ...) {
+  if (!fmt) return std::string();
+  // The arguments are started afresh for vsnprintf rather than copied: a copy of a list just
+  // started stalls on reading what was just written, which costs more here than the rest.
+  std::string s;
   va_list args;
   va_start(args, fmt);
-  std::string s = VFormat(fmt, args);
+  C_Vystup vystup(s);
+  const bool hotovo = FormatRychle(vystup, fmt, args);
+  va_end(args);
+  if (hotovo) {
+    vystup.Dokonci();
+    return s;
+  }
+  va_start(args, fmt);
+  s = FormatPomalu(fmt, args);
   va_end(args);
   return s;
 }
