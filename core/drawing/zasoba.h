@@ -28,8 +28,11 @@ class C_Zasoba {
     dalsi_ = blok + pouzito % BLOK;
     konec_ = blok + BLOK;
   }
-  // Forgets every record; the blocks stay for the next filling.
+  // Forgets every record; the blocks stay for the next filling, as many as twice the filling
+  // just ended took (a small route after a large one does not hold the large one's memory).
   void clear() {
+    const std::size_t potreba = (pouzito + BLOK - 1) / BLOK;
+    if (bloky.size() > 2 * potreba + 2) bloky.resize(2 * potreba + 2);
     pouzito = 0;
     dalsi_ = konec_ = nullptr;
   }
