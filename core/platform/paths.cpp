@@ -35,7 +35,15 @@ std::string ExecutablePath() {
 
 std::string DataDir() {
   std::string env = Env("PELTO_DATA_DIR");
-  if (!env.empty()) return WithSlash(env);
+  if (!env.empty()) {
+    // Written into project prologs, so it must not depend on the folder the program runs in.
+    if (env[0] != '/') {
+      std::error_code ec;
+      std::filesystem::path abs = std::filesystem::absolute(env, ec);
+      if (!ec) env = abs.lexically_normal().string();
+    }
+    return WithSlash(env);
+  }
   std::string exe = ExecutablePath();
   if (!exe.empty()) {
     // /proc/self/exe is already free of symbolic links, so ".." may be resolved lexically.

@@ -41,6 +41,9 @@ TEST(Paths, DataDirFromTheEnvironmentKeepsItsCaseAndEndsWithASlash) {
   EXPECT_EQ(plt::DataDir(), "/opt/Pelto Data/Share/");
   env.Set("PELTO_DATA_DIR", "/opt/x/");
   EXPECT_EQ(plt::DataDir(), "/opt/x/");
+  // A relative folder is made absolute: project prologs name it.
+  env.Set("PELTO_DATA_DIR", "Data/sub/");
+  EXPECT_EQ(plt::DataDir(), (std::filesystem::current_path() / "Data" / "sub").string() + "/");
 }
 
 TEST(Paths, DataDirBesideTheExecutable) {
