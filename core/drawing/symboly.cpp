@@ -335,7 +335,7 @@ void CKresli::Pridej_Kotu(S_Trasa* R, double datum, double kota) {
 
 void CKresli::Pridej_Kotu_2(int k, double staniceni, double kota, double datum, int druh) {
   S_StavProfilu& s = StavProfilu();
-  const int X0 = Xm(s, staniceni), y = Y(s, datum, kota);
+  const int X0 = X(s, staniceni), y = Y(s, datum, kota);
   const std::string t = plt::Format("%0.2lf", kota);
   const int z = druh == 1 ? 1 : -1;  // the triangle points up onto the level (1) or down
   const int yz = y + z * 15;

@@ -139,4 +139,17 @@ TEST_F(Symboly, ElevationMarkBelowTheLevel) {
                       l[4].substr(l[4].rfind(" o") + 2));
 }
 
+TEST_F(Symboly, WellLevelMarksStandAtTheWellWhateverTheSheetMultiplier) {
+  // the well and its two level marks are placed without the sheet multiplier
+  Zaklad();
+  trasa->PridejInvestici(60, 0, 245.50, 243.10, "$S  ", 0);
+  CVykres::pVykres->meritko_vykresu = 2.0;
+  const auto v = Postav();
+  // the bottom line of the well runs from its left side (595) to 645; the marks stand at 62.5 m
+  EXPECT_EQ(PocetRadku(v, "L 7 595 -609 645 -609 "), 1);
+  EXPECT_EQ(PocetRadku(v, "L 7 625 -609 640 -594 "), 1);
+  EXPECT_EQ(PocetRadku(v, "T 7 a0 630 -582 ", "\"243.10\""), 1);
+  EXPECT_EQ(PocetRadku(v, "T 7 a8 630 -877 ", "\"245.50\""), 1);
+}
+
 }  // namespace
