@@ -429,12 +429,16 @@ void CKresli::KresliVzdalenostSachet(S_Trasa* R) {
   z.sachta = R;
 }
 
-void CKresli::UkonciSachtuHydrauliky(S_Trasa*) {
+void CKresli::UkonciSachtuHydrauliky(S_Trasa* R) {
   S_StavRadek& z = StavRadek();
   z.simul_sachty = z.simul_tato_sachta;
   z.simul_tato_sachta = nullptr;
-  // only the first 1000 manholes are recorded
-  if (pocet_vysledku >= 0 && pocet_vysledku < POCET_VYSLEDKU) ++pocet_vysledku;
+  // only the first 1000 manholes are recorded; every record is found by its manhole's stationing,
+  // also where the design-flow row had nothing to evaluate there (the lowest manhole)
+  if (pocet_vysledku >= 0 && pocet_vysledku < POCET_VYSLEDKU) {
+    if (R) vysledky[static_cast<size_t>(pocet_vysledku)].staniceni = R->staniceni;
+    ++pocet_vysledku;
+  }
 }
 
 void CKresli::uprav_vysledky() {

@@ -231,4 +231,21 @@ TEST_F(Radky, SimulationValuesStandIn) {
   EXPECT_DOUBLE_EQ(kresli->vysledky[1].prutok, 77.0);
 }
 
+TEST_F(Radky, ResultsRecordOfTheLowestManholeHoldsItsStationing) {
+  // a route that does not start at 0: the lowest manhole draws no design flow of its own, yet its
+  // results record is found at its stationing
+  Sachta(100, 250, 246, "A");
+  trasa->hlava->data->sachta->PridejPripojku("P", 246.5, 150, 3.0, 90);
+  Sachta(200, 251, 246.8, "B");
+  trasa->PridejMaterial(200, 1, 300, "PVC", 0.0004f, 100);
+  Hotovo();
+  kresli->UpdatePP(false);
+  ASSERT_EQ(kresli->pocet_vysledku, 2);
+  EXPECT_DOUBLE_EQ(kresli->vysledky[0].staniceni, 100.0);
+  EXPECT_DOUBLE_EQ(kresli->vysledky[1].staniceni, 200.0);
+  EXPECT_EQ(kresli->vrat_vysledek(100.0), &kresli->vysledky[0]);
+  EXPECT_EQ(kresli->vrat_vysledek(0.0), nullptr);
+  EXPECT_NEAR(kresli->vysledky[0].pritok, 3.0, 1e-4);  // the connection of A
+}
+
 }  // namespace
