@@ -253,15 +253,18 @@ void CKresli::KresliKapacitu(S_Trasa* R, int druh) {
   const S_Mat* m = s.bezi ? s.dotazy.VratMaterial(R->staniceni, druh != DRUH_MATERIAL) : tr->VratMaterial(R->staniceni, druh != DRUH_MATERIAL);
   float qc = -1.0f, vc = -1.0f;
   const float spad = (s.bezi ? s.dotazy.VratSpad(R->staniceni - 0.5) : tr->VratSpad(R->staniceni - 0.5)) * 1000.0f;
+  // without a pipe of a known shape in force there is no capacity to show
+  S_Profil p;
+  bool hodnota = true;
   if (tr->simulace.Pocet() > 0 && s.simul_posledni) {
     qc = static_cast<float>(s.simul_posledni->full_flow);
     vc = static_cast<float>(s.simul_posledni->full_velocity);
+  } else if (!m || !UrciProfil(m, druh == DRUH_SACHTA, p)) {
+    hodnota = false;
   } else if (spad >= 0.0f) {
-    S_Profil p;
-    qc = vc = 0.0f;
-    if (m && UrciProfil(m, druh == DRUH_SACHTA, p)) Kapacita(vy->metoda, m, p, tr, spad, qc, vc);
+    Kapacita(vy->metoda, m, p, tr, spad, qc, vc);
   }
-  if (druh == DRUH_BOD || !R->skryt_vysledek)
+  if (hodnota && (druh == DRUH_BOD || !R->skryt_vysledek))
     PridejPopisPasu(posl->staniceni, R->staniceni, rk.start, rk.konec, rk.vyska_popisu, false,
                     plt::Format("%0.2lf - %0.2lf", static_cast<double>(qc), static_cast<double>(vc)), 2);
   z.kapacita_popis = R;
@@ -365,12 +368,15 @@ void CKresli::KresliNavrhovyPrutok(S_Trasa* R, S_Trasa* P, int druh) {
   }
 
   // 7. label
+  // without a pipe of a known shape in force (and no simulation standing in) there is no value
+  bool hodnota = profil || (tr->simulace.Pocet() > 0 && S);
   double qt = Q, vt = v;
   if (druh != DRUH_MATERIAL && tr->simulace_nactena && JeSachta(P)) {
     qt = P->sachta->krok_data.prutok;
     vt = P->sachta->krok_data.rychlost;
+    hodnota = true;
   }
-  if (rn.zapnuto && !R->skryt_vysledek)
+  if (hodnota && rn.zapnuto && !R->skryt_vysledek)
     PridejPopisPasu(posl->staniceni, R->staniceni, rn.start, rn.konec, rn.vyska_popisu, false,
                     plt::Format("%0.2lf - %0.2lf", qt, vt), druh == DRUH_BOD ? 0 : 2);
   z.prutok_popis = R;

@@ -248,4 +248,26 @@ TEST_F(Radky, ResultsRecordOfTheLowestManholeHoldsItsStationing) {
   EXPECT_NEAR(kresli->vysledky[0].pritok, 3.0, 1e-4);  // the connection of A
 }
 
+TEST_F(Radky, StretchWithoutAMaterialShowsNoCapacityOrDesignFlow) {
+  Sachta(0, 250, 246, "A");
+  trasa->PridejTerenNiveletu(30, 250.2, 250.2, 246.3, 246.3, -1000, false);
+  Sachta(100, 251, 247, "B");
+  Hotovo();
+  auto hodnoty = [](const std::vector<std::string>& v, int y) {
+    int n = 0;
+    for (const auto& s : v) n += s.rfind("T 1 a14 ", 0) == 0 && s.find(" " + std::to_string(y) + " h") != std::string::npos;
+    return n;
+  };
+  const auto v = Postav();
+  EXPECT_EQ(PocetRadku(v, "T 1 a14 150 205 ", "\"10.00 - 30.00\""), 1);  // the slope row still labels
+  EXPECT_EQ(hodnoty(v, 285), 0);
+  EXPECT_EQ(hodnoty(v, 325), 0);
+  // with the pipe given, both rows show their values at the point and at the manhole
+  trasa->PridejMaterial(100, 1, 300, "PVC", 0.0004f, 100);
+  Hotovo();
+  const auto w = Postav();
+  EXPECT_EQ(hodnoty(w, 285), 2);
+  EXPECT_EQ(hodnoty(w, 325), 2);
+}
+
 }  // namespace
