@@ -2,9 +2,7 @@
 // the sheet must hold before it was committed; a change in the builder shows here as a diff.
 // PELTO_UPDATE_GOLDEN=1 writes the dumps anew (then read the diff before committing it).
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "builder_prostredi.h"
 #include "builder_trasy.h"
@@ -36,21 +34,13 @@ const S_Pripad pripady[] = {
 
 void PrintTo(const S_Pripad& p, std::ostream* os) { *os << p.jmeno; }
 
-std::string Precti(const std::string& cesta) {
-  std::ifstream in(cesta, std::ios::binary);
-  std::ostringstream o;
-  o << in.rdbuf();
-  return o.str();
-}
-
 class Golden : public BuilderTest, public ::testing::WithParamInterface<S_Pripad> {};
 
 TEST_P(Golden, DumpMatches) {
   const S_Pripad& p = GetParam();
   if (p.klic) {
     // the route script's settings syntax, applied before the route
-    std::string skript = std::string(std::getenv("PELTO_TEST_OUT") ? std::getenv("PELTO_TEST_OUT") : "/tmp/") +
-                         "builder_" + p.jmeno + ".trasa";
+    const std::string skript = VystupniSlozka() + "builder_" + p.jmeno + ".trasa";
     std::ofstream o(skript);
     o << "nastav " << p.klic << " " << p.hodnota << "\n" << Precti(CestaFixture(p.trasa));
     o.close();
@@ -59,15 +49,7 @@ TEST_P(Golden, DumpMatches) {
     ASSERT_EQ(NactiTrasu(CestaFixture(p.trasa)), "");
   }
   kresli->UpdatePP(false);
-  const std::string vypis = VypisDisplejList(*kresli);
-  const std::string cesta = CestaFixture(std::string(p.jmeno) + ".dump");
-  if (std::getenv("PELTO_UPDATE_GOLDEN")) {
-    std::ofstream(cesta, std::ios::binary) << vypis;
-    GTEST_SKIP() << "written " << cesta;
-  }
-  const std::string ocekavany = Precti(cesta);
-  ASSERT_FALSE(ocekavany.empty()) << "no golden dump " << cesta;
-  EXPECT_EQ(vypis, ocekavany);
+  PorovnejSeZlatym(VypisDisplejList(*kresli), CestaFixture(std::string(p.jmeno) + ".dump"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Builder, Golden, ::testing::ValuesIn(pripady),

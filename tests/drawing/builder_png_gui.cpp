@@ -2,51 +2,14 @@
 // output folder, for people to look at (a sheet nobody would accept is a failure even when its
 // dump matches).
 
-#include <gtest/gtest.h>
-#include <wx/wx.h>
-
-
-#include "builder_prostredi.h"
+#include "builder_png.h"
 #include "builder_trasy.h"
-#include "drawing/ram.h"
-#include "platform/wx_target.h"
 
 namespace {
 
-class BuilderPng : public BuilderTest, public ::testing::WithParamInterface<const char*> {
+class BuilderPng : public BuilderPngTest, public ::testing::WithParamInterface<const char*> {
  protected:
-  void SetUp() override {
-    static int argc = 1;
-    static char jmeno[] = "builder_png";
-    static char* argv[] = {jmeno, nullptr};
-    wxApp::SetInstance(new wxApp);
-    ASSERT_TRUE(wxEntryStart(argc, argv));
-    wxInitAllImageHandlers();
-    BuilderTest::SetUp();
-  }
-  void TearDown() override {
-    BuilderTest::TearDown();
-    g_Ram.SmazHistorii();
-    wxEntryCleanup();
-  }
-  // paints the sheet as `okno` shows it into a PNG of the test output folder
-  void Uloz(const std::string& jmeno, const plt::Rect* okno) {
-    const int W = 2000, H = 1200;
-    kresli->Zoom(plt::Rect{0, 0, W, H}, 1);
-    if (okno) {
-      g_Ram.NastavVyrez(okno->left, okno->top, okno->right, okno->bottom);
-      g_Ram.NastavKlientskouOblast(plt::Rect{0, 0, W, H}, true);
-    }
-    wxBitmap bmp(W, H, 24);
-    {
-      wxMemoryDC dc(bmp);
-      plt::WxTarget cil(dc);
-      kresli->kresli_na_DC(cil, true);
-    }
-    const char* out = std::getenv("PELTO_TEST_OUT");
-    const std::string cesta = std::string(out ? out : "/tmp/") + "builder_" + jmeno + ".png";
-    ASSERT_TRUE(bmp.ConvertToImage().SaveFile(wxString::FromUTF8(cesta), wxBITMAP_TYPE_PNG)) << cesta;
-  }
+  BuilderPng() : BuilderPngTest("builder_") {}
 };
 
 TEST_P(BuilderPng, SheetToPng) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -30,6 +32,13 @@ class BuilderTest : public ::testing::Test {
   std::unique_ptr<CKresli> kresli;
 };
 
+// The whole content of a file, "" when it cannot be read.
+inline std::string Precti(const std::string& cesta);
+// The test output folder (PELTO_TEST_OUT) with its closing slash.
+inline std::string VystupniSlozka();
+// Compares a display-list dump with its golden file; PELTO_UPDATE_GOLDEN=1 writes the file anew
+// and skips the test. Call it last in a test.
+inline void PorovnejSeZlatym(const std::string& vypis, const std::string& cesta);
 // The dump lines of a display list.
 inline std::vector<std::string> RadkyVypisu(const CKresli& k);
 // Lines of the dump that begin with `zacatek` and contain `obsah`.
@@ -48,4 +57,26 @@ inline int PocetRadku(const std::vector<std::string>& radky, const std::string& 
   for (const auto& r : radky)
     if (r.rfind(zacatek, 0) == 0 && (obsah.empty() || r.find(obsah) != std::string::npos)) ++n;
   return n;
+}
+
+inline std::string Precti(const std::string& cesta) {
+  std::ifstream in(cesta, std::ios::binary);
+  std::ostringstream o;
+  o << in.rdbuf();
+  return o.str();
+}
+
+inline std::string VystupniSlozka() {
+  const char* out = std::getenv("PELTO_TEST_OUT");
+  return std::string(out ? out : "/tmp/");
+}
+
+inline void PorovnejSeZlatym(const std::string& vypis, const std::string& cesta) {
+  if (std::getenv("PELTO_UPDATE_GOLDEN")) {
+    std::ofstream(cesta, std::ios::binary) << vypis;
+    GTEST_SKIP() << "written " << cesta;
+  }
+  const std::string ocekavany = Precti(cesta);
+  ASSERT_FALSE(ocekavany.empty()) << "no golden dump " << cesta;
+  EXPECT_EQ(vypis, ocekavany);
 }

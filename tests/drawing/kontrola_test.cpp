@@ -18,13 +18,6 @@
 
 namespace {
 
-std::string Precti(const std::string& cesta) {
-  std::ifstream in(cesta, std::ios::binary);
-  std::ostringstream o;
-  o << in.rdbuf();
-  return o.str();
-}
-
 TEST(SeznamZprav, KeepsDistinctMessagesInOrder) {
   C_SeznamZprav z;
   EXPECT_FALSE(z.JeSber());
@@ -93,8 +86,7 @@ class Kontrola : public BuilderTest {
  protected:
   void SetUp() override {
     BuilderTest::SetUp();
-    const char* out = std::getenv("PELTO_TEST_OUT");
-    slozka = std::string(out ? out : "/tmp/") + "kontrola_xdg_" +
+    slozka = VystupniSlozka() + "kontrola_xdg_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(slozka);
     const char* bylo = std::getenv("XDG_DATA_HOME");

@@ -13,6 +13,7 @@
 
 #include "drawing/kresli.h"
 #include "platform/view_services_wx.h"
+#include "wx_aplikace.h"
 
 namespace {
 
@@ -39,12 +40,7 @@ class Platno : public wxWindow {
 class KresliGui : public ::testing::Test {
  protected:
   void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp);
-    ASSERT_TRUE(wxEntryStart(argc, argv));
-    wxInitAllImageHandlers();
+    ASSERT_TRUE(SpustWx());
     kresli = std::make_unique<CKresli>();
     frame = new wxFrame(nullptr, wxID_ANY, "sheet", wxDefaultPosition, wxSize(400, 300));
     platno = new Platno(frame, *kresli);
@@ -59,7 +55,7 @@ class KresliGui : public ::testing::Test {
     Obslouzit();
     kresli.reset();
     g_Ram.SmazHistorii();
-    wxEntryCleanup();
+    UkonciWx();
   }
   void Obslouzit() {
     for (int i = 0; i < 20; ++i) {

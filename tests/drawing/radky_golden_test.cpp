@@ -4,9 +4,7 @@
 // hydraulic rows under each of the three formulas. Each dump was read against what the sheet
 // must hold before it was committed. PELTO_UPDATE_GOLDEN=1 writes them anew.
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "builder_prostredi.h"
 #include "drawing/profil_vypis.h"
@@ -33,13 +31,6 @@ const S_Pripad pripady[] = {
 
 void PrintTo(const S_Pripad& p, std::ostream* os) { *os << p.jmeno; }
 
-std::string Precti(const std::string& cesta) {
-  std::ifstream in(cesta, std::ios::binary);
-  std::ostringstream o;
-  o << in.rdbuf();
-  return o.str();
-}
-
 class RadkyGolden : public BuilderTest, public ::testing::WithParamInterface<S_Pripad> {
  protected:
   void TearDown() override {
@@ -50,23 +41,14 @@ class RadkyGolden : public BuilderTest, public ::testing::WithParamInterface<S_P
 
 TEST_P(RadkyGolden, DumpMatches) {
   const S_Pripad& p = GetParam();
-  const char* out = std::getenv("PELTO_TEST_OUT");
-  const std::string skript = std::string(out ? out : "/tmp/") + "rows_" + p.jmeno + ".trasa";
+  const std::string skript = VystupniSlozka() + "rows_" + p.jmeno + ".trasa";
   {
     std::ofstream o(skript);
     o << Precti(CestaRows(p.trasa)) << (p.nastaveni ? p.nastaveni : "");
   }
   ASSERT_EQ(NactiRows(skript), "");
   kresli->UpdatePP(false);
-  const std::string vypis = VypisDisplejList(*kresli);
-  const std::string cesta = CestaRows(std::string(p.jmeno) + ".dump");
-  if (std::getenv("PELTO_UPDATE_GOLDEN")) {
-    std::ofstream(cesta, std::ios::binary) << vypis;
-    GTEST_SKIP() << "written " << cesta;
-  }
-  const std::string ocekavany = Precti(cesta);
-  ASSERT_FALSE(ocekavany.empty()) << "no golden dump " << cesta;
-  EXPECT_EQ(vypis, ocekavany);
+  PorovnejSeZlatym(VypisDisplejList(*kresli), CestaRows(std::string(p.jmeno) + ".dump"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RadkyGolden, ::testing::ValuesIn(pripady),

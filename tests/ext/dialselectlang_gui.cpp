@@ -11,6 +11,7 @@
 
 #include "DorvexLang/dorvexlang.h"
 #include "DorvexLang/dorvexlang_wx.h"
+#include "wx_aplikace.h"
 
 namespace {
 
@@ -22,11 +23,7 @@ std::string Env(const char* name) {
 class WxLang : public ::testing::Test {
  protected:
   void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp);
-    ASSERT_TRUE(wxEntryStart(argc, argv));
+    ASSERT_TRUE(SpustWx());
     // The choice is kept in a scratch configuration, never in the user's own.
     const std::string file = Env("PELTO_TEST_OUT") + "dorvexlang_gui.ini";
     std::remove(file.c_str());
@@ -38,7 +35,7 @@ class WxLang : public ::testing::Test {
   }
   void TearDown() override {
     delete wxConfigBase::Set(nullptr);
-    wxEntryCleanup();
+    UkonciWx();
   }
 
   // Runs DoModal and answers the dialog with `choice` (-1 cancels).

@@ -9,20 +9,16 @@
 
 #include "platform/view_services_wx.h"
 #include "platform/wx_target.h"
+#include "wx_aplikace.h"
 
 namespace {
 
 class WxTargetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp);
-    ASSERT_TRUE(wxEntryStart(argc, argv));
-    wxInitAllImageHandlers();
+    ASSERT_TRUE(SpustWx());
   }
-  void TearDown() override { wxEntryCleanup(); }
+  void TearDown() override { UkonciWx(); }
 };
 
 struct Px {
