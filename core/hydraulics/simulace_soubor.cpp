@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -157,21 +158,37 @@ bool C_Trasa::VratCestuMouse(std::string& soubor) const {
   return true;
 }
 
-int C_Trasa::NastavDataZ_Mouse() {
-  simulace_nactena = 0;
-  int32_t pocet = 0;
-  for (DL_Trasa* u = hlava; u; u = u->next)
+namespace {
+
+// Opens the results file of `t` and reads its header: n steps of m records, and `pocet` manholes
+// of the route that should have them. The simulation counts as loaded once a route with manholes
+// has looked for its file. 1 when `f` stands after the header; else the readers' result: 0 for a
+// route without manholes, -1 when there is no file, -3 for a short header.
+int OtevriVysledky(C_Trasa& t, std::unique_ptr<C_Soubor>& f, int32_t& pocet, int32_t& n, int32_t& m) {
+  pocet = 0;
+  for (DL_Trasa* u = t.hlava; u; u = u->next)
     if (u->data->typ == TYP_SACHTA && u->data->sachta) ++pocet;
   if (pocet == 0) return 0;
   std::string cesta_souboru;
-  const bool jmeno = VratCestuMouse(cesta_souboru);
-  simulace_nactena = 1;
+  const bool jmeno = t.VratCestuMouse(cesta_souboru);
+  t.simulace_nactena = 1;
   if (!jmeno) return -1;
-  C_Soubor f(cesta_souboru);
-  if (!f.get()) return -1;
-  int32_t n = 0, m = 0;
-  if (!CtiHlavicku(f.get(), n, m)) return -3;
-  pocet_kroku = n;
+  f = std::make_unique<C_Soubor>(cesta_souboru);
+  if (!f->get()) return -1;
+  if (!CtiHlavicku(f->get(), n, m)) return -3;
+  t.pocet_kroku = n;
+  return 1;
+}
+
+}  // namespace
+
+int C_Trasa::NastavDataZ_Mouse() {
+  simulace_nactena = 0;
+  std::unique_ptr<C_Soubor> soubor;
+  int32_t pocet = 0, n = 0, m = 0;
+  const int otevren = OtevriVysledky(*this, soubor, pocet, n, m);
+  if (otevren <= 0) return otevren;
+  C_Soubor& f = *soubor;
   if (krok > n - 1 || krok < 0) krok = 0;
   if (m != pocet) return -2;
   if (n <= 0) return -3;  // no step to read
@@ -188,19 +205,11 @@ int C_Trasa::NastavDataZ_Mouse() {
 }
 
 int C_Trasa::NastavMaxDataZ_Mouse() {
-  int32_t pocet = 0;
-  for (DL_Trasa* u = hlava; u; u = u->next)
-    if (u->data->typ == TYP_SACHTA && u->data->sachta) ++pocet;
-  if (pocet == 0) return 0;
-  std::string cesta_souboru;
-  const bool jmeno = VratCestuMouse(cesta_souboru);
-  simulace_nactena = 1;
-  if (!jmeno) return -1;
-  C_Soubor f(cesta_souboru);
-  if (!f.get()) return -1;
-  int32_t n = 0, m = 0;
-  if (!CtiHlavicku(f.get(), n, m)) return -3;
-  pocet_kroku = n;
+  std::unique_ptr<C_Soubor> soubor;
+  int32_t pocet = 0, n = 0, m = 0;
+  const int otevren = OtevriVysledky(*this, soubor, pocet, n, m);
+  if (otevren <= 0) return otevren;
+  C_Soubor& f = *soubor;
   if (m != pocet) return -2;
   // The count of steps must be one the file can hold; a corrupt count would read on for ever.
   if (n < 0 || f.Velikost() < PosunKroku(n, m)) return -3;
