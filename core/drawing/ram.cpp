@@ -15,6 +15,14 @@ int Sat(long long v) {
   if (v < INT_MIN) return INT_MIN;
   return static_cast<int>(v);
 }
+
+// One arrow-key step: the span [a0, a1] moves by a tenth of its length, `smer` -1 or +1.
+void PosunOKrok(int& a0, int& a1, int smer) {
+  const long long k = static_cast<int>(0.1 * (static_cast<double>(a1) - a0));
+  a0 = Sat(static_cast<long long>(a0) + smer * k);
+  a1 = Sat(static_cast<long long>(a1) + smer * k);
+}
+
 }  // namespace
 
 CRam::~CRam() { SmazHistorii(); }
@@ -152,33 +160,25 @@ void CRam::Posun(int dx, int dy) {
 
 void CRam::PosunVlevo() {
   if (!aktualni) return;
-  const int k = static_cast<int>(0.1 * (static_cast<double>(x1) - x0));
-  x0 = Sat(static_cast<long long>(x0) - k);
-  x1 = Sat(static_cast<long long>(x1) - k);
+  PosunOKrok(x0, x1, -1);
   ZapisDoZaznamu();
 }
 
 void CRam::PosunVpravo() {
   if (!aktualni) return;
-  const int k = static_cast<int>(0.1 * (static_cast<double>(x1) - x0));
-  x0 = Sat(static_cast<long long>(x0) + k);
-  x1 = Sat(static_cast<long long>(x1) + k);
+  PosunOKrok(x0, x1, 1);
   ZapisDoZaznamu();
 }
 
 void CRam::PosunNahoru() {
   if (!aktualni) return;
-  const int k = static_cast<int>(0.1 * (static_cast<double>(y1) - y0));
-  y0 = Sat(static_cast<long long>(y0) - k);
-  y1 = Sat(static_cast<long long>(y1) - k);
+  PosunOKrok(y0, y1, -1);
   ZapisDoZaznamu();
 }
 
 void CRam::PosunDolu() {
   if (!aktualni) return;
-  const int k = static_cast<int>(0.1 * (static_cast<double>(y1) - y0));
-  y0 = Sat(static_cast<long long>(y0) + k);
-  y1 = Sat(static_cast<long long>(y1) + k);
+  PosunOKrok(y0, y1, 1);
   ZapisDoZaznamu();
 }
 
