@@ -7,28 +7,10 @@
 #include <cmath>
 
 #include "drawing/kresli.h"
+#include "hydraulics/pritoky.h"
 #include "model/trasa.h"
 
 namespace tvorba {
-
-namespace {
-
-// What a branch piece adds to the flow, and what a manhole's connections add, as the route's
-// flow lookup counts them.
-bool PritokVlozky(const S_Trasa* p, double* q) {
-  if (p->typ != TYP_VLOZKA || !p->vlozka) return false;
-  if (!(p->vlozka->prutok > -1.0)) return false;
-  *q = p->vlozka->prutok;
-  return true;
-}
-
-void PrictiPripojky(const S_Trasa* p, double& soucet) {
-  if (p->typ != TYP_SACHTA || !p->sachta) return;
-  for (const SL_Prip* s = p->sachta->pripojky; s; s = s->next)
-    if (s->pripojka) soucet += s->pripojka->prutok;
-}
-
-}  // namespace
 
 int NaSouradnici(double v) {
   if (std::isnan(v)) return 0;

@@ -12,25 +12,11 @@
 
 #include "Fluxar/fluxar.h"
 #include "hydraulics/hydraulika.h"
+#include "hydraulics/pritoky.h"
 #include "model/trasa.h"
 #include "model/vykres.h"
 
 namespace {
-
-// What a branch piece adds to the flow: its own flow when above -1.
-bool PritokVlozky(const S_Trasa* p, double* q) {
-  if (p->typ != TYP_VLOZKA || !p->vlozka) return false;
-  if (!(p->vlozka->prutok > -1.0)) return false;
-  *q = p->vlozka->prutok;
-  return true;
-}
-
-// Adds the connections of a manhole in list order.
-void PrictiPripojky(const S_Trasa* p, double& soucet) {
-  if (p->typ != TYP_SACHTA || !p->sachta) return;
-  for (const SL_Prip* s = p->sachta->pripojky; s; s = s->next)
-    if (s->pripojka) soucet += s->pripojka->prutok;
-}
 
 int Metoda() { return CVykres::pVykres ? CVykres::pVykres->metoda : METODA_COLEBROOK; }
 
