@@ -14,6 +14,13 @@ inline std::string I(long long v) { return plt::Format("%lld ", v); }
 inline std::string T(const std::optional<std::string>& s) { return s ? "'" + *s + "' " : "null "; }
 inline std::string T(const std::string& s) { return "'" + s + "' "; }
 
+// The number of records in the list.
+inline int Pocet(const C_Trasa& t) {
+  int n = 0;
+  for (DL_Trasa* u = t.hlava; u; u = u->next) ++n;
+  return n;
+}
+
 // The position of `p` in the list, -1 when it is not there.
 inline int Poradi(const C_Trasa& t, const S_Trasa* p) {
   int i = 0;

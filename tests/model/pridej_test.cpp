@@ -13,11 +13,7 @@ namespace {
 
 constexpr double N = NEZADANA_KOTA;
 
-int Pocet(const C_Trasa& t) {
-  int n = 0;
-  for (DL_Trasa* u = t.hlava; u; u = u->next) ++n;
-  return n;
-}
+using test_edit::Pocet;
 
 TEST(Pridej, PointWithoutLevelsIsInterpolatedOnly) {
   C_Trasa t;

@@ -13,11 +13,7 @@ namespace {
 
 constexpr double N = NEZADANA_KOTA;
 
-int Pocet(const C_Trasa& t) {
-  int n = 0;
-  for (DL_Trasa* u = t.hlava; u; u = u->next) ++n;
-  return n;
-}
+using test_edit::Pocet;
 
 // A route holding every kind of record, with every field away from its default.
 void Vsechno(C_Trasa& t) {
