@@ -166,11 +166,7 @@ void C_DotazyTrasy::Postav(C_Trasa* tr, const std::vector<S_Trasa*>& z) {
   od_konce[static_cast<size_t>(n)] = tr->pritok;
   for (int i = n - 1; i >= 0; --i) {
     double soucet = od_konce[static_cast<size_t>(i) + 1];
-    double q = 0.0;
-    if (PritokVlozky(zaznamy[i], &q))
-      soucet += q;
-    else
-      PrictiPripojky(zaznamy[i], soucet);
+    PrictiPritok(zaznamy[i], soucet);
     od_konce[static_cast<size_t>(i)] = soucet;
   }
 }
@@ -254,12 +250,8 @@ float C_DotazyTrasy::VratQ_dolniho_potrubi(double s) {
   // up to the first manhole or material
   const int k = static_cast<int>(std::lower_bound(staniceni.begin(), staniceni.end(), s) - staniceni.begin());
   double vysledek = od_konce[static_cast<size_t>(k)];
-  for (int j = k - 1; j >= 0; --j) {
-    const S_Trasa* p = zaznamy[static_cast<size_t>(j)];
-    double q = 0.0;
-    if (PritokVlozky(p, &q)) vysledek += q;
-    if (p->typ == TYP_SACHTA || p->typ == TYP_MATERIAL) break;
-  }
+  for (int j = k - 1; j >= 0; --j)
+    if (!PrictiVlozkuPod(zaznamy[static_cast<size_t>(j)], vysledek)) break;
   return static_cast<float>(vysledek);
 }
 

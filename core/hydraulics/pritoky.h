@@ -19,3 +19,21 @@ inline void PrictiPripojky(const S_Trasa* p, double& soucet) {
   for (const SL_Prip* s = p->sachta->pripojky; s; s = s->next)
     if (s->pripojka) soucet += s->pripojka->prutok;
 }
+
+// What record `p` adds to the flow gathered from the tail of the route up to it: a branch
+// piece's own flow, else a manhole's connections.
+inline void PrictiPritok(const S_Trasa* p, double& soucet) {
+  double q = 0.0;
+  if (PritokVlozky(p, &q))
+    soucet += q;
+  else
+    PrictiPripojky(p, soucet);
+}
+
+// One step of the walk down from a stationing to the pipe below it: a branch piece adds its
+// flow; false once the manhole or material that starts the pipe is reached.
+inline bool PrictiVlozkuPod(const S_Trasa* p, double& soucet) {
+  double q = 0.0;
+  if (PritokVlozky(p, &q)) soucet += q;
+  return p->typ != TYP_SACHTA && p->typ != TYP_MATERIAL;
+}

@@ -143,19 +143,9 @@ void C_Trasa::SectiPrutoky() {
 float C_Trasa::VratQ_dolniho_potrubi(double staniceni) {
   double vysledek = pritok;
   DL_Trasa* u = konec;
-  for (; u && u->data->staniceni >= staniceni; u = u->prev) {
-    double q = 0.0;
-    if (PritokVlozky(u->data, &q))
-      vysledek += q;
-    else
-      PrictiPripojky(u->data, vysledek);
-  }
-  for (; u; u = u->prev) {
-    const S_Trasa* p = u->data;
-    double q = 0.0;
-    if (PritokVlozky(p, &q)) vysledek += q;
-    if (p->typ == TYP_SACHTA || p->typ == TYP_MATERIAL) break;
-  }
+  for (; u && u->data->staniceni >= staniceni; u = u->prev) PrictiPritok(u->data, vysledek);
+  for (; u; u = u->prev)
+    if (!PrictiVlozkuPod(u->data, vysledek)) break;
   return static_cast<float>(vysledek);
 }
 
@@ -211,11 +201,7 @@ int C_Trasa::SpoctiHladiny() {
     dalsi_material[static_cast<size_t>(j)] = (p->typ == TYP_MATERIAL && p->material) ? j : dalsi_material[static_cast<size_t>(j) + 1];
     lom_nad[static_cast<size_t>(j)] = lom(j) ? j : (j + 1 < n ? lom_nad[static_cast<size_t>(j) + 1] : -1);
     double soucet = od_konce[static_cast<size_t>(j) + 1];
-    double q = 0.0;
-    if (PritokVlozky(p, &q))
-      soucet += q;
-    else
-      PrictiPripojky(p, soucet);
+    PrictiPritok(p, soucet);
     od_konce[static_cast<size_t>(j)] = soucet;
   }
 
@@ -250,12 +236,8 @@ int C_Trasa::SpoctiHladiny() {
   auto prutok_pod = [&](double s) -> float {
     while (k_prutok < n && !(st(k_prutok) >= s)) ++k_prutok;
     double vysledek = od_konce[static_cast<size_t>(k_prutok)];
-    for (int j = k_prutok - 1; j >= 0; --j) {
-      const S_Trasa* p = z[static_cast<size_t>(j)];
-      double q = 0.0;
-      if (PritokVlozky(p, &q)) vysledek += q;
-      if (p->typ == TYP_SACHTA || p->typ == TYP_MATERIAL) break;
-    }
+    for (int j = k_prutok - 1; j >= 0; --j)
+      if (!PrictiVlozkuPod(z[static_cast<size_t>(j)], vysledek)) break;
     return static_cast<float>(vysledek);
   };
 
