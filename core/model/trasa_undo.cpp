@@ -238,9 +238,8 @@ int C_Trasa::NaplnListUndoRedo() {
   auto podle_staniceni = [&](size_t a, size_t b) {
     return s.prvky[a].staniceni < s.prvky[b].staniceni;
   };
-  if (!std::is_sorted(poradi.begin(), poradi.end(), podle_staniceni)) {
-    std::stable_sort(poradi.begin(), poradi.end(), podle_staniceni);
-  }
+  const bool preradit = !std::is_sorted(poradi.begin(), poradi.end(), podle_staniceni);
+  if (preradit) std::stable_sort(poradi.begin(), poradi.end(), podle_staniceni);
   std::vector<S_Trasa*> nove(n, nullptr);
   for (size_t i : poradi) {
     const S_Trasa& c = s.prvky[i];
@@ -265,6 +264,9 @@ int C_Trasa::NaplnListUndoRedo() {
   neserazeno = false;
   sr_propagovano = false;
   ++zmeny_seznamu;
+  // A list saved out of order (a stationing shift) was interpolated in that order: its levels
+  // are worked out again now that the records stand in their new places. The marks stay quiet.
+  if (preradit) InterpolujCelyList();
   obnova_undo = 0;
   // Stays set until the next edit protocol.
   bez_novych_id = 1;

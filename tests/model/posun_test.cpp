@@ -117,6 +117,34 @@ TEST(Posun, UndoAndRedoPutTheListInOrderAgain) {
   EXPECT_EQ(test_edit::Otisk(t), pred);
 }
 
+TEST(Posun, RebuildInterpolatesInTheNewOrder) {
+  // Manholes with given pipe levels shifted past plain points: once the rebuild has put the
+  // list in order, the points between the manholes lie on the grade line between them.
+  C_Trasa t;
+  for (int i = 0; i <= 10; ++i) t.PridejTerenNiveletu(i * 10.0, 250.0, 250.0, N, N, N, false);
+  t.PridejSachtu(0.0, 250.0, 250.0, 245.0, 245.0, N, "A", 180.0, 0, false);
+  t.PridejSachtu(30.0, 250.0, 250.0, 246.0, 246.0, N, "B", 180.0, 0, false);
+  t.ZacniUpravu();
+  S_POSUNY sachty = Jen(S_POSUNY::SACHTY);
+  ASSERT_TRUE(t.PosunStaniceni(0.0, 20.0, sachty));
+  t.KrokZpet();
+  t.KrokVpred();
+  struct Pripad {
+    double s, kota;
+  } pripady[] = {{10.0, 245.0}, {20.0, 245.0}, {40.0, 245.0 + 20.0 / 30.0}, {80.0, 246.0}};
+  for (const Pripad& p : pripady) {
+    const S_Trasa* r = t.StejneStaniceni(p.s, TYP_TEREN);
+    ASSERT_NE(r, nullptr) << p.s;
+    EXPECT_NEAR(r->kota_horni, p.kota, 1e-9) << p.s;
+    EXPECT_NEAR(r->kota_dolni, p.kota, 1e-9) << p.s;
+  }
+  // A plain undo and redo of a list in order still gives back exactly what was there.
+  const std::string po = test_edit::Otisk(t);
+  t.KrokZpet();
+  t.KrokVpred();
+  EXPECT_EQ(test_edit::Otisk(t), po);
+}
+
 TEST(Posun, ManholesAtMaterialChanges) {
   C_Trasa t;
   t.PridejMaterial(0.0, 1, 300.0, nullptr, 0.0f, 0.0f);  // the head: none
