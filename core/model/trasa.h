@@ -457,10 +457,24 @@ private:
     // Elevation marks added since the last pass: the pass would bring a mark lying within 0.01
     // of its object's level onto it.
     std::vector<DL_Trasa*> cekajici_koty;
+    // Records whose pipe levels the next pass goes over although they come out the same: a
+    // manhole whose bottom was set (the pass keeps it at or below the downstream level and
+    // brings the marks at it along), a head or tail with a manhole or marks that a new record
+    // has made an inner one (an inner record's marks are brought onto its levels), and a
+    // record with marks whose level a pass has moved (the next pass brings the marks lying
+    // near the new level onto it).
+    std::vector<DL_Trasa*> cekajici_uzly;
+    // What waited when the current pass began; it is gone over at the pass's end.
+    std::vector<DL_Trasa*> pruchod_koty;
+    std::vector<DL_Trasa*> pruchod_uzly;
+    bool sbirat_prosle = false;
+    // The node of the record being interpolated (null when not known).
+    DL_Trasa* uzel_v_praci = nullptr;
     // Every material record in list order, for the material in force at a stationing.
     bool materialy_platne = false;
     std::vector<S_Trasa*> materialy;
-    // The records whose pipe levels the current pass went over (kept only while marks wait).
+    // The records whose pipe levels the current pass went over (kept only while marks or
+    // manholes wait).
     std::vector<const S_Trasa*> prosle;
   };
   S_IndexUrovni index_urovni;
@@ -478,6 +492,7 @@ private:
   void PrepocitejDruh(int druh, DL_Trasa* od, DL_Trasa* po);
   void InterpolujOkoli(DL_Trasa* uzel);
   void DokonciUstaleni();
+  void ZacniPruchod();
   void DorovnejKoty();
   void ZaznamenejPridani(DL_Trasa* uzel);
   int NajdiUStaniceni(double s);

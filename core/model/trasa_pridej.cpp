@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <new>
+#include <vector>
 
 #include "model/trasa.h"
 #include "model/vykres.h"
@@ -269,6 +270,20 @@ void C_Trasa::RozsirDataSachty(C_Sach* s, double dolni_okraj, double horni_okraj
   s->horni_okraj = horni_okraj;
   s->kota_poklopu = kota_poklopu;
   s->dolni_kota = dolni_kota > -999.0 ? dolni_kota : NEZADANA_KOTA;
+  // The next pass keeps the bottom at or below the downstream level: the manhole waits for it.
+  // It is nearly always the manhole just added.
+  DL_Trasa* uzel = nullptr;
+  if (posledni_pridany && posledni_pridany->data->sachta.get() == s) {
+    uzel = posledni_pridany;
+  } else {
+    for (DL_Trasa* u = hlava; u && !uzel; u = u->next) {
+      if (u->data->sachta.get() == s) uzel = u;
+    }
+  }
+  if (uzel) {
+    OverIndexUrovni();
+    index_urovni.cekajici_uzly.push_back(uzel);
+  }
 }
 
 S_Trasa* C_Trasa::PridejMaterial(double staniceni, unsigned char tvar, double dn,
@@ -285,6 +300,7 @@ S_Trasa* C_Trasa::PridejMaterial(double staniceni, unsigned char tvar, double dn
   p->material->manning = manning;
   // Keeps the list of materials in list order: at the end it is appended, elsewhere rebuilt.
   OverIndexUrovni();
+  DL_Trasa* uzel = aktualni;
   if (index_urovni.materialy_platne) {
     if (aktualni == konec) {
       index_urovni.materialy.push_back(p);
@@ -292,6 +308,23 @@ S_Trasa* C_Trasa::PridejMaterial(double staniceni, unsigned char tvar, double dn
       index_urovni.materialy_platne = false;
     }
   }
+  // The records from the material below up to this one have a new material in force, so a new
+  // pipe crown: the next pass brings their marks lying near it onto it.
+  auto ceka = [&](DL_Trasa* u) {
+    if (u->data->id < 0 || u->data->typ == TYP_VKOTA) return;
+    std::vector<S_Trasa*> koty;
+    KotyObjektu(u->data->id, koty);
+    if (!koty.empty()) index_urovni.cekajici_uzly.push_back(u);
+  };
+  if (neserazeno) {
+    for (DL_Trasa* u = hlava; u; u = u->next) {
+      if (u != uzel) ceka(u);
+    }
+  } else {
+    for (DL_Trasa* u = uzel->prev; u && !u->data->material; u = u->prev) ceka(u);
+    for (DL_Trasa* u = uzel->next; u && u->data->staniceni < staniceni + 0.01; u = u->next) ceka(u);
+  }
+  aktualni = uzel;
   return p;
 }
 

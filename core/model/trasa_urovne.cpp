@@ -51,6 +51,11 @@ void C_Trasa::OverIndexUrovni() {
     index_urovni.spod_ustalen.fill(false);
     index_urovni.vrch_ustalen.fill(false);
     index_urovni.cekajici_koty.clear();
+    index_urovni.cekajici_uzly.clear();
+    index_urovni.pruchod_koty.clear();
+    index_urovni.pruchod_uzly.clear();
+    index_urovni.sbirat_prosle = false;
+    index_urovni.uzel_v_praci = nullptr;
     index_urovni.prosle.clear();
     index_urovni.materialy_platne = false;
     index_urovni.materialy.clear();
@@ -159,12 +164,28 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
       x->sachta->dolni_kota = x->kota_dolni;
     }
   };
+  // Moves the marks of x from one level to another. When the level has moved, marks that lay
+  // near the new level but not near the old one are brought onto it by the next pass.
+  DL_Trasa* uzel = index_urovni.uzel_v_praci;
+  index_urovni.uzel_v_praci = nullptr;
+  bool znovu = false;
+  auto zmen_koty = [&](double stara, double nova) {
+    ZmenVyskovuKotu(x->id, x->staniceni, stara, nova);
+    if (stara != nova && !znovu && !obnova_undo && x->id >= 0 && uzel && uzel->data == x) {
+      std::vector<S_Trasa*> koty;
+      KotyObjektu(x->id, koty);
+      if (!koty.empty()) {
+        znovu = true;
+        index_urovni.cekajici_uzly.push_back(uzel);
+      }
+    }
+  };
   auto dno_sachty_s_kotami = [&]() {
     if (!x->sachta) return;
     const double stare = x->sachta->dolni_kota;
     dno_sachty();
     if (x->sachta->dolni_kota > x->kota_dolni) x->sachta->dolni_kota = x->kota_dolni;
-    ZmenVyskovuKotu(x->id, x->staniceni, stare, x->sachta->dolni_kota);
+    zmen_koty(stare, x->sachta->dolni_kota);
   };
 
   switch (druh) {
@@ -210,10 +231,10 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
           const double stare_dno = stara - x->chranicka->rozdil_nivelety;
           const double nove_dno = x->kota_horni - x->chranicka->rozdil_nivelety;
           const double vyska = x->chranicka->dn / 1000.0;
-          ZmenVyskovuKotu(x->id, x->staniceni, stare_dno, nove_dno);
-          ZmenVyskovuKotu(x->id, x->staniceni, stare_dno + vyska, nove_dno + vyska);
+          zmen_koty(stare_dno, nove_dno);
+          zmen_koty(stare_dno + vyska, nove_dno + vyska);
         }
-        ZmenVyskovuKotu(x->id, x->staniceni, stara, x->kota_horni);
+        zmen_koty(stara, x->kota_horni);
         dno_sachty_s_kotami();
         return;
       }
@@ -244,6 +265,7 @@ void C_Trasa::Interpoluj(int druh) {
   if (!hlava || hlava == konec || !aktualni || druh < 0 || druh > 3) return;
   DL_Trasa* d = DolniZadany(aktualni, druh);
   S_Trasa* h = HorniMez(aktualni, druh);
+  index_urovni.uzel_v_praci = aktualni;
   InterpolujZaznam(druh, aktualni->data, d ? d->data : hlava->data, h ? h : konec->data);
 }
 
@@ -272,8 +294,9 @@ void C_Trasa::PrepocitejDruh(int druh, DL_Trasa* od, DL_Trasa* po) {
     S_Trasa* x = uzly[i]->data;
     if (Zadan(x, druh)) d = x;
     if (x->typ == TYP_VKOTA) continue;  // marks keep the levels they were placed with
+    index_urovni.uzel_v_praci = uzly[i];
     InterpolujZaznam(druh, x, d ? d : hlava->data, horni[i]);
-    if (druh == 2 && !index_urovni.cekajici_koty.empty()) index_urovni.prosle.push_back(x);
+    if (druh == 2 && index_urovni.sbirat_prosle) index_urovni.prosle.push_back(x);
   }
 }
 
@@ -306,6 +329,11 @@ void C_Trasa::InterpolujCelyList() {
   DL_Trasa* puvodni = aktualni;
   OverIndexUrovni();
   index_urovni.cekajici_koty.clear();
+  index_urovni.cekajici_uzly.clear();
+  index_urovni.pruchod_koty.clear();
+  index_urovni.pruchod_uzly.clear();
+  index_urovni.sbirat_prosle = false;
+  index_urovni.prosle.clear();
   // One walk down for the upper neighbours of every kind, one walk up that interpolates, record
   // after record, kind after kind.
   std::vector<DL_Trasa*> uzly;
@@ -351,6 +379,7 @@ void C_Trasa::InterpolujCelyList() {
     }
     if (x->typ == TYP_VKOTA) continue;  // marks keep the levels they were placed with
     for (size_t k = 0; k < 4; ++k) {
+      index_urovni.uzel_v_praci = uzly[i];
       InterpolujZaznam(static_cast<int>(k), x, d[k] ? d[k] : hlava->data, horni[i][k]);
     }
   }
@@ -382,12 +411,28 @@ void C_Trasa::InterpolujCelyList() {
 // their pipe levels are interpolated again, which brings their marks onto them. A mark's object
 // is looked for from the mark outwards (it usually stands beside it); the two ends of a parallel
 // run share their ID, so the other end goes too.
+void C_Trasa::ZacniPruchod() {
+  OverIndexUrovni();
+  index_urovni.pruchod_koty.swap(index_urovni.cekajici_koty);
+  index_urovni.cekajici_koty.clear();
+  index_urovni.pruchod_uzly.swap(index_urovni.cekajici_uzly);
+  index_urovni.cekajici_uzly.clear();
+  index_urovni.prosle.clear();
+  index_urovni.sbirat_prosle =
+      !index_urovni.pruchod_koty.empty() || !index_urovni.pruchod_uzly.empty();
+}
+
 void C_Trasa::DorovnejKoty() {
   OverIndexUrovni();
-  auto& cekajici = index_urovni.cekajici_koty;
-  if (cekajici.empty()) return;
+  index_urovni.sbirat_prosle = false;
   std::vector<DL_Trasa*> koty;
-  koty.swap(cekajici);
+  koty.swap(index_urovni.pruchod_koty);
+  std::vector<DL_Trasa*> cekajici_uzly;
+  cekajici_uzly.swap(index_urovni.pruchod_uzly);
+  if (koty.empty() && cekajici_uzly.empty()) {
+    index_urovni.prosle.clear();
+    return;
+  }
   std::vector<const S_Trasa*> prosle;
   prosle.swap(index_urovni.prosle);
   std::sort(prosle.begin(), prosle.end());
@@ -398,6 +443,23 @@ void C_Trasa::DorovnejKoty() {
       uzly.push_back(u);
     }
   };
+  // The two ends of a parallel run share their ID and so their marks: the other end goes too.
+  auto pridej_s_partnerem = [&](DL_Trasa* u) {
+    pridej(u);
+    const S_Trasa* partner = u->data->soubeh ? u->data->soubeh->partner : nullptr;
+    if (!partner || partner->id != u->data->id) return;
+    for (DL_Trasa *dolu = u->prev, *nahoru = u->next; dolu || nahoru;) {
+      if (dolu) {
+        if (dolu->data == partner) return pridej(dolu);
+        dolu = dolu->prev;
+      }
+      if (nahoru) {
+        if (nahoru->data == partner) return pridej(nahoru);
+        nahoru = nahoru->next;
+      }
+    }
+  };
+  for (DL_Trasa* u : cekajici_uzly) pridej_s_partnerem(u);
   for (DL_Trasa* k : koty) {
     const int32_t id = k->data->id;
     if (id < 0) continue;
@@ -413,24 +475,29 @@ void C_Trasa::DorovnejKoty() {
         nahoru = nahoru->next;
       }
     }
-    if (!nalezeny) continue;
-    pridej(nalezeny);
-    const S_Trasa* partner = nalezeny->data->soubeh ? nalezeny->data->soubeh->partner : nullptr;
-    if (partner && partner->id == id) {
-      for (DL_Trasa* u = hlava; u; u = u->next) {
-        if (u->data == partner) {
-          pridej(u);
-          break;
-        }
-      }
-    }
+    if (nalezeny) pridej_s_partnerem(nalezeny);
   }
-  // In list order, as the pass would.
+  // In list order, as the pass would; they mostly lie near an end, so the walk goes in from
+  // both ends.
   std::vector<DL_Trasa*> serazene;
-  for (DL_Trasa* u = hlava; u && serazene.size() < uzly.size() && uzly.size() > 1; u = u->next) {
-    if (std::find(uzly.begin(), uzly.end(), u) != uzly.end()) serazene.push_back(u);
+  if (uzly.size() == 1) {
+    serazene = uzly;
+  } else if (uzly.size() > 1) {
+    std::vector<DL_Trasa*> zdola, shora;
+    auto hledany = [&](DL_Trasa* u) { return std::find(uzly.begin(), uzly.end(), u) != uzly.end(); };
+    DL_Trasa* a = hlava;
+    DL_Trasa* b = konec;
+    while (a && b && zdola.size() + shora.size() < uzly.size()) {
+      if (hledany(a)) zdola.push_back(a);
+      if (a == b) break;
+      if (hledany(b)) shora.push_back(b);
+      if (a->next == b) break;
+      a = a->next;
+      b = b->prev;
+    }
+    serazene = zdola;
+    serazene.insert(serazene.end(), shora.rbegin(), shora.rend());
   }
-  if (uzly.size() == 1) serazene = uzly;
   for (DL_Trasa* u : serazene) PrepocitejDruh(2, u, u);
   index_urovni.prosle.clear();
 }
@@ -504,7 +571,7 @@ void C_Trasa::InterpolujOkoli(DL_Trasa* uzel) {
     return;
   }
   DL_Trasa* puvodni = aktualni;
-  OverIndexUrovni();
+  ZacniPruchod();
   S_Trasa* x = uzel->data;
   for (int druh = 0; druh < 4; ++druh) {
     const size_t k = static_cast<size_t>(druh);
@@ -553,7 +620,7 @@ void C_Trasa::DokonciUstaleni() {
     return;
   }
   DL_Trasa* puvodni = aktualni;
-  OverIndexUrovni();
+  ZacniPruchod();
   for (int druh = 0; druh < 4; ++druh) {
     const size_t k = static_cast<size_t>(druh);
     if (index_urovni.spod_ustalen[k] && index_urovni.vrch_ustalen[k]) continue;
@@ -576,7 +643,21 @@ void C_Trasa::DokonciUstaleni() {
 // Keeps what is known of the given levels below the tail true after an insertion.
 void C_Trasa::ZaznamenejPridani(DL_Trasa* uzel) {
   OverIndexUrovni();
-  if (!index_urovni.zadane_platne || !uzel) return;
+  if (!uzel) return;
+  // A new end makes the old one an inner record, which the next pass treats as such.
+  auto vnitrni = [&](DL_Trasa* u) {
+    if (!u || u->data->typ == TYP_VKOTA) return;
+    std::vector<S_Trasa*> koty;
+    if (!u->data->sachta) {
+      if (u->data->id < 0) return;
+      KotyObjektu(u->data->id, koty);
+      if (koty.empty()) return;
+    }
+    index_urovni.cekajici_uzly.push_back(u);
+  };
+  if (uzel == hlava) vnitrni(uzel->next);
+  if (uzel == konec) vnitrni(uzel->prev);
+  if (!index_urovni.zadane_platne) return;
   S_Trasa* x = uzel->data;
   const bool neco_zadano = Zadan(x, 0) || Zadan(x, 1) || Zadan(x, 2) || Zadan(x, 3);
   if (uzel == index_urovni.konec) {

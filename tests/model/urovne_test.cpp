@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -225,6 +226,162 @@ TEST(Urovne, AddingReInterpolatesAsTheWholeListPassWould) {
       }
       ASSERT_EQ(test_edit::PrvniRozdil(a, b), "") << "seed " << seed << " step " << i;
     }
+  }
+}
+
+TEST(Urovne, AddingAnyKindReInterpolatesAsTheWholeListPassWould) {
+  // As above with every kind of record and the edits that change what a pass does besides the
+  // levels: manhole bottoms set above or below the downstream level, new heads, records at the
+  // stationing of others, marks at pipe levels, crowns, manhole bottoms and sleeve bottoms,
+  // removals. (Marks of parallel runs are left out: both ends carry one ID, and when their
+  // levels lie within 0.01 of each other a pass hands the marks from one end to the other.)
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    C_Trasa a, b;
+    b.cela_interpolace = true;
+    std::mt19937 g(seed);
+    std::uniform_real_distribution<double> kota(230.0, 260.0);
+    std::uniform_int_distribution<int> kostka(0, 99);
+    double s = 0.0;
+    for (int i = 0; i < 120; ++i) {
+      const int kde = kostka(g);
+      double st;
+      if (kde < 10 && s > 5.0) {
+        st = std::uniform_real_distribution<double>(0.0, s)(g);
+      } else if (kde < 14) {
+        st = -1.0 - kostka(g) * 0.1;  // a new head
+      } else if (kde < 30 && a.hlava) {
+        // At a record already there, or 5 mm beside it.
+        DL_Trasa* u = a.hlava;
+        for (int k = kostka(g) % 30; k > 0 && u->next; --k) u = u->next;
+        st = u->data->staniceni + (kostka(g) < 50 ? 0.0 : 0.005);
+      } else {
+        st = (s += (kostka(g) < 20 ? 0.0 : 0.5 + kostka(g) * 0.1));
+      }
+      const double te = kostka(g) < 50 ? kota(g) : N;
+      const double ut = kostka(g) < 30 ? kota(g) : N;
+      const double kh = kostka(g) < 30 ? kota(g) - 6.0 : (kostka(g) < 10 ? -2.0 : N);
+      const double kd = kostka(g) < 20 ? kota(g) - 6.5 : (kostka(g) < 5 ? -2.5 : N);
+      const double ps = kostka(g) < 15 ? kostka(g) * 0.01 : N;
+      const int co = kostka(g);
+      const int pick = kostka(g);
+      const int pick2 = kostka(g);
+      for (C_Trasa* t : {&a, &b}) {
+        if (co < 15) {
+          C_Sach* m = t->PridejSachtu(st, te, ut, kh, kd, ps, "S", 180.0, 0, false);
+          if (m && pick < 30) {
+            // A bottom above or below the downstream level.
+            const double dno = t->posledni_pridany->data->kota_dolni + (pick < 15 ? 0.3 : -0.3);
+            t->RozsirDataSachty(m, 0.5, 0.5, 251.0, dno);
+          }
+        } else if (co < 20) {
+          t->PridejMaterial(st, 1, 300.0, "PVC", 0.0015f, 80.0f);
+        } else if (co < 25) {
+          t->PridejChranicku(st, st + 3.0, 400, 0.1, "CH");
+        } else if (co < 28) {
+          t->PridejSoubeh(st, st + 2.0, 3, "SO");
+        } else if (co < 31) {
+          t->PridejInvestici(st, 1, 300.0, pick < 50 ? -1.5 : 240.0, nullptr, 0.0);
+        } else if (co < 40) {
+          // A mark attached to a record, at or near one of its levels.
+          DL_Trasa* u = t->hlava;
+          for (int k = pick % 40; k > 0 && u && u->next; --k) u = u->next;
+          if (u && u->data->typ != TYP_VKOTA && u->data->typ != TYP_SOUBEH) {
+            S_Trasa* k = u->data;
+            double v = k->kota_horni + 0.004;
+            if (pick2 < 30 && k->sachta) {
+              v = k->sachta->dolni_kota;
+            } else if (pick2 < 50 && k->chranicka) {
+              v = k->kota_horni - 0.1;  // the sleeve bottom
+            } else if (pick2 < 60) {
+              v = k->kota_horni + 0.3;  // the crown of DN 300
+            }
+            t->PridejVKotu(k->staniceni + 0.5, v, 11, 1, 0, 20, nullptr, k->id);
+          }
+        } else if (co < 46 && t->hlava && t->hlava != t->konec) {
+          DL_Trasa* u = t->hlava;
+          for (int k = pick % 60; k > 0 && u->next; --k) u = u->next;
+          t->ZrusPripojeneKoty(u->data);
+          t->VyjmiZListu(u->data);
+        } else {
+          t->PridejTerenNiveletu(st, te, ut, kh, kd, ps, false);
+        }
+      }
+      ASSERT_EQ(test_edit::PrvniRozdil(a, b), "") << "seed " << seed << " step " << i;
+    }
+  }
+}
+
+TEST(Urovne, MarksAndManholeBottomsFollowAsTheWholeListPassWould) {
+  // What a whole-list pass does beyond the levels themselves: an inner record brings its marks
+  // lying within 0.01 of its levels (and of the pipe crown of the material in force) onto them,
+  // and a manhole bottom above the downstream level is lowered to it. Each case is a few edits
+  // after which the next addition with levels must leave the route as the whole pass does.
+  struct Pripad {
+    const char* nazev;
+    std::function<void(C_Trasa&)> kroky;
+  };
+  auto zaklad = [](C_Trasa& t) {
+    t.PridejTerenNiveletu(0.0, 250.0, 250.0, 245.0, 245.0, N, false);
+    t.PridejTerenNiveletu(50.0, 250.0, 250.0, 246.0, 246.0, N, false);
+  };
+  auto kota_u = [](C_Trasa& t, double s, double o, double kde = 0.5) {
+    for (DL_Trasa* u = t.hlava; u; u = u->next) {
+      S_Trasa* p = u->data;
+      if (p->typ != TYP_VKOTA && std::fabs(p->staniceni - s) < 1e-9) {
+        t.PridejVKotu(s + kde, p->kota_horni + o, 11, 1, 0, 20, nullptr, p->id);
+        return;
+      }
+    }
+  };
+  const Pripad pripady[] = {
+      {"bottom set above the downstream level",
+       [&](C_Trasa& t) {
+         zaklad(t);
+         C_Sach* m = t.PridejSachtu(25.0, N, N, 245.5, 245.5, N, "S", 180.0, 0, false);
+         t.RozsirDataSachty(m, 0.5, 0.5, 251.0, 245.8);
+       }},
+      {"old head becomes an inner record",
+       [&](C_Trasa& t) {
+         t.PridejTerenNiveletu(-5.0, 250.0, 250.0, N, N, N, false);
+         zaklad(t);
+         kota_u(t, -5.0, 0.004);
+         t.PridejTerenNiveletu(30.0, 251.0, 251.0, N, N, N, false);
+         t.PridejTerenNiveletu(-10.0, N, N, N, N, N, false);
+       }},
+      {"old tail becomes an inner record",
+       [&](C_Trasa& t) {
+         zaklad(t);
+         t.PridejSachtu(60.0, N, N, N, N, N, "S", 180.0, 0, false);
+         kota_u(t, 60.0, -0.004, -0.5);
+         t.PridejTerenNiveletu(55.0, 251.0, 251.0, N, N, N, false);
+         t.PridejTerenNiveletu(70.0, N, N, N, N, N, false);
+       }},
+      {"new material gives a new crown",
+       [&](C_Trasa& t) {
+         zaklad(t);
+         t.PridejTerenNiveletu(20.0, N, N, N, N, N, false);
+         kota_u(t, 20.0, 0.304);
+         t.PridejTerenNiveletu(30.0, 251.0, 251.0, N, N, N, false);
+         t.PridejMaterial(40.0, 1, 300.0, "PVC", 0.0015f, 80.0f);
+       }},
+      {"mark near the bottom a pass has just lowered",
+       [&](C_Trasa& t) {
+         zaklad(t);
+         C_Sach* m = t.PridejSachtu(25.0, N, N, 245.5, 245.5, N, "S", 180.0, 0, false);
+         t.RozsirDataSachty(m, 0.5, 0.5, 251.0, 245.8);
+         kota_u(t, 25.0, 0.004);
+         t.PridejSachtu(30.0, N, N, 245.6, 245.6, N, "T", 180.0, 0, false);
+       }},
+  };
+  for (const Pripad& p : pripady) {
+    C_Trasa a;
+    C_Trasa b;
+    b.cela_interpolace = true;
+    for (C_Trasa* t : {&a, &b}) {
+      p.kroky(*t);
+      t->PridejTerenNiveletu(100.0, 252.0, 252.0, N, N, N, false);
+    }
+    EXPECT_EQ(test_edit::PrvniRozdil(a, b), "") << p.nazev;
   }
 }
 
