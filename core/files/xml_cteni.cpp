@@ -794,6 +794,9 @@ int C_Trasa::PrectiSe_MS_XML(const std::string& soubor, bool jen_nastaveni) {
     z.aktualni = aktualni;
     z.posledni_pridany = posledni_pridany;
     hlava = konec = aktualni = posledni_pridany = nullptr;
+    // What the level index knew of the old list (its elevation marks and materials) must not
+    // stand in for the new one: a mark of the file would be refused as a duplicate of an old one.
+    ++zmeny_seznamu;
     ulozeny = kurzor = prvni_svislice = nullptr;
     posledni_vraceny = nullptr;
     pocet_nalezenych = 0;

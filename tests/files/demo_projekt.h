@@ -50,9 +50,10 @@ inline void PostavDemo(C_Trasa& t) {
   s5->PridejPripojku("č.p. 33", 257.35, 150.0, 0.30, 270.0);
   s5->PridejPripojku("č.p. 35", 257.50, 150.0, 0.30, 90.0);
 
-  // Two pipe materials: PVC up to Š3, stoneware above it.
-  t.PridejMaterial(0.0, TVAR_KRUHOVY, 300.0, "PVC KG SN8", 0.0004f, -1.0f);
-  t.PridejMaterial(140.0, TVAR_KRUHOVY, 250.0, "kamenina", 0.0007f, -1.0f);
+  // Two pipe materials: PVC up to Š3, stoneware above it. A material record stands at the upper
+  // end of the stretch it governs.
+  t.PridejMaterial(140.0, TVAR_KRUHOVY, 300.0, "PVC KG SN8", 0.0004f, -1.0f);
+  t.PridejMaterial(350.0, TVAR_KRUHOVY, 250.0, "kamenina", 0.0007f, -1.0f);
 
   // A gas main crossing under the pipe, a branch piece from the left and a road sleeve.
   const S_Trasa* plyn = t.PridejInvestici(95.0, 0, 160.0, 252.35, "plynovod STL DN 160", 0.0);
@@ -68,17 +69,18 @@ inline void PostavDemo(C_Trasa& t) {
   t.PridejVykop(0.0, 0.5, 1.0, 0.5, true);
   t.PridejVykop(100.0, 0.0, 1.2, 0.0, true);
 
-  // Land use, cadastral areas and parcels.
-  t.PridejKulturu(0.0, "orná půda");
-  t.PridejKulturu(60.0, "ostatní plocha");
-  t.PridejKulturu(230.0, "zahrada");
-  t.PridejKatastr(0.0, "Lipůvka");
-  t.PridejKatastr(260.0, "Malhostovice");
-  t.PridejParcelu(0.0, "1234/5");
-  t.PridejParcelu(60.0, "1240");
-  t.PridejParcelu(160.0, "1241/2");
-  t.PridejParcelu(230.0, "87/3");
-  t.PridejPovodi(0.0, "Lipovský potok");
+  // Land use, cadastral areas, parcels and the catchment; each boundary record closes the strip
+  // below it and carries that strip's name.
+  t.PridejKulturu(60.0, "orná půda");
+  t.PridejKulturu(230.0, "ostatní plocha");
+  t.PridejKulturu(350.0, "zahrada");
+  t.PridejKatastr(260.0, "Lipůvka");
+  t.PridejKatastr(350.0, "Malhostovice");
+  t.PridejParcelu(60.0, "1234/5");
+  t.PridejParcelu(160.0, "1240");
+  t.PridejParcelu(230.0, "1241/2");
+  t.PridejParcelu(350.0, "87/3");
+  t.PridejPovodi(350.0, "Lipovský potok");
 
   // A label at the sleeve, elevation marks at the crossing and the road, a datum plane.
   S_Texty texty;
