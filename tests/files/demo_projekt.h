@@ -15,13 +15,15 @@ inline void PostavDemo(C_Trasa& t) {
   v->orientace_azimut = 74.5;
   t.pritok = 0.8;
 
-  // Natural terrain along the street (the road was regraded between 120 and 200 m).
+  // Natural terrain along the street. The road was regraded between 100 and 210 m; elsewhere
+  // the modified terrain is the natural one (a level given nowhere below or above would be
+  // carried flat to the route's ends).
   struct Bod {
     double st, teren, upr;
   };
-  const Bod body[] = {{35.0, 255.62, -1000.0}, {100.0, 256.70, -1000.0}, {120.0, 257.05, 257.30},
-                      {175.0, 257.90, 258.10}, {200.0, 258.40, 258.45}, {245.0, 259.35, -1000.0},
-                      {315.0, 260.80, -1000.0}};
+  const Bod body[] = {{35.0, 255.62, 255.62}, {100.0, 256.70, 256.70}, {120.0, 257.05, 257.30},
+                      {175.0, 257.90, 258.10}, {200.0, 258.40, 258.45}, {245.0, 259.35, 259.35},
+                      {315.0, 260.80, 260.80}};
   for (const Bod& b : body) t.PridejTerenNiveletu(b.st, b.teren, b.upr, -1000.0, -1000.0, -1000.0, false);
 
   // Six manholes; the grade breaks at each, with a drop of 0.20 m at Š4.
@@ -36,7 +38,8 @@ inline void PostavDemo(C_Trasa& t) {
   C_Sach* m[6] = {};
   for (int i = 0; i < 6; ++i) {
     const Sachta& s = sachty[i];
-    m[i] = t.PridejSachtu(s.st, s.teren, -1000.0, s.horni, s.dolni, 0.10, s.jmeno, 180.0, 0, false);
+    const double upr = s.st > 100.0 && s.st < 200.0 ? -1000.0 : s.teren;
+    m[i] = t.PridejSachtu(s.st, s.teren, upr, s.horni, s.dolni, 0.10, s.jmeno, 180.0, 0, false);
     t.RozsirDataSachty(m[i], 0.5, 0.5, s.poklop, -1000.0);
   }
   // House connections.
@@ -48,7 +51,7 @@ inline void PostavDemo(C_Trasa& t) {
   C_Sach* s5 = m[4];
   s5->PridejPripojku("č.p. 31", 257.20, 150.0, 0.30, 90.0);
   s5->PridejPripojku("č.p. 33", 257.35, 150.0, 0.30, 270.0);
-  s5->PridejPripojku("č.p. 35", 257.50, 150.0, 0.30, 90.0);
+  s5->PridejPripojku("č.p. 35", 257.50, 150.0, 0.30, 135.0);
 
   // Two pipe materials: PVC up to Š3, stoneware above it. A material record stands at the upper
   // end of the stretch it governs.
@@ -62,7 +65,7 @@ inline void PostavDemo(C_Trasa& t) {
   // A water main beside the sewer.
   S_Soubeh* vodovod = t.PridejSoubeh(20.0, 130.0, 1, "vodovod PE 110");
   if (vodovod && vodovod->partner && vodovod->partner->soubeh && vodovod->partner->soubeh->body) {
-    vodovod->partner->soubeh->body->Pridej(70.0, 254.90, 110);
+    vodovod->partner->soubeh->body->Pridej(50.0, 254.90, 110);
   }
 
   // The trench: sloped sides in the field, shored with a narrow bottom in the street.
@@ -82,11 +85,11 @@ inline void PostavDemo(C_Trasa& t) {
   t.PridejParcelu(350.0, "87/3");
   t.PridejPovodi(350.0, "Lipovský potok");
 
-  // A label at the sleeve, elevation marks at the crossing and the road, a datum plane.
+  // A label pointing at the sleeve with its text above the road, elevation marks at the crossing and the road, a datum plane.
   S_Texty texty;
   texty.radky.push_back({"chránička pod silnicí", 24});
   texty.radky.push_back({"protlak", 8});
-  t.PridejPopis(110.0, 259.0, 110.0, 257.2, &texty, RGB(0, 0, 160), 25, 1, 0);
+  t.PridejPopis(110.0, 253.9, 110.0, 259.6, &texty, RGB(0, 0, 160), 25, 1, 0);
   t.PridejVKotu(95.0, 252.35, 11, 1, RGB(255, 0, 0), 20, "plyn", plyn->id);
   t.PridejVKotu(120.0, 257.30, 12, 1, RGB(0, 0, 0), 20, "silnice", -1);
   t.DoplnSR(0.0, 248.0);
