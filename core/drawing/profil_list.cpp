@@ -10,6 +10,7 @@
 #include "drawing/profil.h"
 #include "drawing/profil_pristup.h"
 #include "drawing/ram.h"
+#include "hydraulics/pamet_vypoctu.h"
 #include "model/trasa.h"
 #include "model/vykres.h"
 #include "platform/numbers.h"
@@ -234,6 +235,8 @@ void CKresli::UpdatePP(bool radia) {
   CVykres* vy = CVykres::pVykres;
   if (!tr || !vy) return;
   S_StavProfilu& s = StavProfilu();
+  // the water-level pass and the hydraulic rows ask the same pipes the same questions
+  C_PametVypoctu pamet;
 
   // 1. results table, drawer state, text heights
   SmazVysledky();

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "hydraulics/pamet_vypoctu.h"
 #include "hydraulics/tvarove_profily.h"
 
 namespace {
@@ -247,7 +249,7 @@ int HloubkaPavlovsky(char kod, float dn, float spad, float qt, float* h, float* 
 
 // --- wrappers in route units
 
-int VratKapacitu(int dn, float spad, float k, float* q, float* v, char kod) {
+static int VratKapacitu_Vypocet(int dn, float spad, float k, float* q, float* v, char kod) {
   const float d = static_cast<float>(dn * static_cast<double>(TISICINA));
   const float i = static_cast<float>(spad * static_cast<double>(TISICINA));
   const float km = static_cast<float>(k * static_cast<double>(TISICINA));
@@ -256,7 +258,7 @@ int VratKapacitu(int dn, float spad, float k, float* q, float* v, char kod) {
   return Wh_Col_Prutok(d, d, km, i, q, v);
 }
 
-int VratKapacituManning(int dn, float spad, float m, float* q, float* v, char kod) {
+static int VratKapacituManning_Vypocet(int dn, float spad, float m, float* q, float* v, char kod) {
   const float d = static_cast<float>(dn * static_cast<double>(TISICINA));
   const float i = static_cast<float>(spad * static_cast<double>(TISICINA));
   if (JeT(kod) || JeV(kod))
@@ -264,7 +266,7 @@ int VratKapacituManning(int dn, float spad, float m, float* q, float* v, char ko
   return PrutokManningKR(d, d, m, i, q, v);
 }
 
-int VratKapacituPavlovsky(int dn, float spad, float* q, float* v, char kod) {
+static int VratKapacituPavlovsky_Vypocet(int dn, float spad, float* q, float* v, char kod) {
   const float d = static_cast<float>(dn * static_cast<double>(TISICINA));
   const float i = static_cast<float>(spad * static_cast<double>(TISICINA));
   if (JeT(kod) || JeV(kod))
@@ -300,7 +302,7 @@ int VratPrutokPavlovsky(int dn, int hloubka, float spad, float* q, float* v, cha
   return PrutokPavlovskyKR(d, h, i, q, v);
 }
 
-int VratHloubku(int dn, float spad, float k, float qt, float* v, float* hloubka, char kod) {
+static int VratHloubku_Vypocet(int dn, float spad, float k, float qt, float* v, float* hloubka, char kod) {
   const float d = static_cast<float>(dn * static_cast<double>(TISICINA));
   const float i = static_cast<float>(spad * static_cast<double>(TISICINA));
   const float km = static_cast<float>(k * static_cast<double>(TISICINA));
@@ -309,18 +311,60 @@ int VratHloubku(int dn, float spad, float k, float qt, float* v, float* hloubka,
   return Wh_Col_VratHL(d, i, qt, km, hloubka, v, &q, 0.001f);
 }
 
-int VratHloubkuManning(int dn, float spad, float m, float qt, float* v, float* hloubka, char kod) {
+static int VratHloubkuManning_Vypocet(int dn, float spad, float m, float qt, float* v, float* hloubka, char kod) {
   float q = 0.0f;
   if (JeT(kod) || JeV(kod))
     return HloubkaManning(kod, static_cast<float>(dn), spad, qt, m, hloubka, v, &q, 0.001f, false);
   return HloubkaManningKR(static_cast<float>(dn), spad, qt, m, hloubka, v, &q, 0.001f);
 }
 
-int VratHloubkuPavlovsky(int dn, float spad, float qt, float* v, float* hloubka, char kod) {
+static int VratHloubkuPavlovsky_Vypocet(int dn, float spad, float qt, float* v, float* hloubka, char kod) {
   float q = 0.0f;
   if (JeT(kod) || JeV(kod))
     return HloubkaPavlovsky(kod, static_cast<float>(dn), spad, qt, hloubka, v, &q, 0.001f, false);
   return HloubkaPavlovskyKR(static_cast<float>(dn), spad, qt, hloubka, v, &q, 0.001f);
+}
+
+// The same wrappers through the memory of one rebuild (pamet_vypoctu.h).
+
+namespace {
+std::uint32_t Funkce(int cislo, char kod) { return static_cast<std::uint32_t>(cislo) << 8 | static_cast<unsigned char>(kod); }
+}  // namespace
+
+int VratKapacitu(int dn, float spad, float k, float* q, float* v, char kod) {
+  return pamet_vypoctu::Vyhodnot({Funkce(1, kod), dn, spad, k, 0.0f}, q, v, [&](float* a, float* b) {
+    return VratKapacitu_Vypocet(dn, spad, k, a, b, kod);
+  });
+}
+
+int VratKapacituManning(int dn, float spad, float m, float* q, float* v, char kod) {
+  return pamet_vypoctu::Vyhodnot({Funkce(2, kod), dn, spad, m, 0.0f}, q, v, [&](float* a, float* b) {
+    return VratKapacituManning_Vypocet(dn, spad, m, a, b, kod);
+  });
+}
+
+int VratKapacituPavlovsky(int dn, float spad, float* q, float* v, char kod) {
+  return pamet_vypoctu::Vyhodnot({Funkce(3, kod), dn, spad, 0.0f, 0.0f}, q, v, [&](float* a, float* b) {
+    return VratKapacituPavlovsky_Vypocet(dn, spad, a, b, kod);
+  });
+}
+
+int VratHloubku(int dn, float spad, float k, float qt, float* v, float* hloubka, char kod) {
+  return pamet_vypoctu::Vyhodnot({Funkce(4, kod), dn, spad, k, qt}, v, hloubka, [&](float* a, float* b) {
+    return VratHloubku_Vypocet(dn, spad, k, qt, a, b, kod);
+  });
+}
+
+int VratHloubkuManning(int dn, float spad, float m, float qt, float* v, float* hloubka, char kod) {
+  return pamet_vypoctu::Vyhodnot({Funkce(5, kod), dn, spad, m, qt}, v, hloubka, [&](float* a, float* b) {
+    return VratHloubkuManning_Vypocet(dn, spad, m, qt, a, b, kod);
+  });
+}
+
+int VratHloubkuPavlovsky(int dn, float spad, float qt, float* v, float* hloubka, char kod) {
+  return pamet_vypoctu::Vyhodnot({Funkce(6, kod), dn, spad, 0.0f, qt}, v, hloubka, [&](float* a, float* b) {
+    return VratHloubkuPavlovsky_Vypocet(dn, spad, qt, a, b, kod);
+  });
 }
 
 // --- geometry and the tractive-force test
