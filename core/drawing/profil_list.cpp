@@ -235,7 +235,7 @@ void CKresli::UpdatePP(bool radia) {
   CVykres* vy = CVykres::pVykres;
   if (!tr || !vy) return;
   S_StavProfilu& s = StavProfilu();
-  // the water-level pass and the hydraulic rows ask the same pipes the same questions
+  // the water-level pass and then the hydraulic rows ask the same pipes the same questions
   C_PametVypoctu pamet;
 
   // 1. results table, drawer state, text heights
@@ -379,6 +379,7 @@ void CKresli::UpdatePP(bool radia) {
 
   // 11. water depths
   tr->SpoctiHladiny();
+  pamet.CtiOdZacatku();
 
   // 12. the walk
   s.poznamky_x = Secti(NaSouradnici(posledni_st * 1000.0 / s.h * s.m * s.m), 200);

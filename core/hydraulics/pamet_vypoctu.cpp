@@ -1,5 +1,6 @@
 #include "hydraulics/pamet_vypoctu.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -8,25 +9,29 @@ namespace {
 
 constexpr std::uint32_t SIGNALNI_NAN = 0x7fa5a5a5u;
 // A rebuild of a very long route stops remembering here rather than hold ever more memory.
-constexpr std::size_t MAX_ZAZNAMU = std::size_t{1} << 20;
+constexpr std::size_t MAX_ZAZNAMU = std::size_t{1} << 21;
+// How far before and after the reading position an answer is looked for.
+constexpr std::size_t ZPET = 4, VPRED = 32;
 
 struct S_Zaznam {
   S_Klic klic;
   S_Odpoved odpoved;
-  std::uint32_t generace = 0;  // valid while equal to the table's
 };
 
-// Open addressing, cleared by moving to the next generation; kept between rebuilds so a
-// rebuild does not pay for the table again.
-struct S_Tabulka {
-  std::vector<S_Zaznam> zaznamy;
-  std::size_t pocet = 0;
-  std::uint32_t generace = 1;
+// The answers in the order they were first asked for. The water-level pass and the rows walk
+// the route in the same order, so the rows find their answers at a reading position that only
+// moves forward: a few neighbouring records in memory rather than a search of the whole.
+// Where a walk skips a stretch (a rising pipe has no rows), the reading position is found
+// again through an index of the answers by their arguments.
+struct S_Pamet {
+  std::vector<S_Zaznam> zaznamy;  // kept between rebuilds so a rebuild does not pay for it again
+  std::vector<std::uint32_t> index;  // position + 1 of an answer, 0 for none; open addressing
+  std::size_t kurzor = 0;
   bool aktivni = false;
 };
 
-S_Tabulka& Tabulka() {
-  static thread_local S_Tabulka t;
+S_Pamet& Pamet() {
+  static thread_local S_Pamet t;
   return t;
 }
 
@@ -51,22 +56,18 @@ std::size_t Hash(const S_Klic& k) {
   return static_cast<std::size_t>(h);
 }
 
-void Vloz(S_Tabulka& t, const S_Klic& k, const S_Odpoved& o) {
-  const std::size_t maska = t.zaznamy.size() - 1;
-  for (std::size_t i = Hash(k) & maska;; i = (i + 1) & maska) {
-    S_Zaznam& z = t.zaznamy[i];
-    if (z.generace != t.generace) {
-      z = {k, o, t.generace};
-      ++t.pocet;
+void Zaindexuj(S_Pamet& t, std::size_t pozice) {
+  const std::size_t maska = t.index.size() - 1;
+  for (std::size_t i = Hash(t.zaznamy[pozice].klic) & maska;; i = (i + 1) & maska)
+    if (t.index[i] == 0) {
+      t.index[i] = static_cast<std::uint32_t>(pozice + 1);
       return;
     }
-    if (Stejne(z.klic, k)) return;
-  }
 }
 
 }  // namespace
 
-bool Aktivni() { return Tabulka().aktivni; }
+bool Aktivni() { return Pamet().aktivni; }
 
 float Nezapsano() {
   float f;
@@ -77,51 +78,66 @@ float Nezapsano() {
 bool JeNezapsano(float x) { return Bity(x) == SIGNALNI_NAN; }
 
 bool Najdi(const S_Klic& k, S_Odpoved* o) {
-  S_Tabulka& t = Tabulka();
-  if (t.zaznamy.empty()) return false;
-  const std::size_t maska = t.zaznamy.size() - 1;
-  for (std::size_t i = Hash(k) & maska;; i = (i + 1) & maska) {
-    const S_Zaznam& z = t.zaznamy[i];
-    if (z.generace != t.generace) return false;
-    if (Stejne(z.klic, k)) {
-      *o = z.odpoved;
+  S_Pamet& t = Pamet();
+  const std::size_t n = t.zaznamy.size();
+  const std::size_t od = t.kurzor > ZPET ? t.kurzor - ZPET : 0;
+  const std::size_t po = t.kurzor + VPRED < n ? t.kurzor + VPRED : n;
+  for (std::size_t i = od; i < po; ++i)
+    if (Stejne(t.zaznamy[i].klic, k)) {
+      *o = t.zaznamy[i].odpoved;
+      if (i + 1 > t.kurzor) t.kurzor = i + 1;
+      return true;
+    }
+  // while writing, a new question is new: only the reading walk looks further
+  if (t.index.empty() || t.kurzor == n) return false;
+  const std::size_t maska = t.index.size() - 1;
+  for (std::size_t i = Hash(k) & maska; t.index[i] != 0; i = (i + 1) & maska) {
+    const std::size_t pozice = t.index[i] - 1;
+    if (Stejne(t.zaznamy[pozice].klic, k)) {
+      *o = t.zaznamy[pozice].odpoved;
+      // the first of equal answers is indexed; reading goes on after it
+      t.kurzor = pozice + 1;
       return true;
     }
   }
+  return false;
 }
 
 void Uloz(const S_Klic& k, const S_Odpoved& o) {
-  S_Tabulka& t = Tabulka();
-  if (t.pocet >= MAX_ZAZNAMU) return;
+  S_Pamet& t = Pamet();
+  // only while writing: once read from the start, what is not found is not remembered
+  if (t.kurzor != t.zaznamy.size() || t.zaznamy.size() >= MAX_ZAZNAMU) return;
+  t.zaznamy.push_back({k, o});
+  t.kurzor = t.zaznamy.size();
   // at most half full
-  if (2 * (t.pocet + 1) > t.zaznamy.size()) {
-    std::vector<S_Zaznam> stare;
-    stare.swap(t.zaznamy);
-    t.zaznamy.assign(stare.empty() ? 4096 : 2 * stare.size(), S_Zaznam{});
-    t.pocet = 0;
-    for (const S_Zaznam& z : stare)
-      if (z.generace == t.generace) Vloz(t, z.klic, z.odpoved);
+  if (2 * t.zaznamy.size() > t.index.size()) {
+    t.index.assign(t.index.empty() ? 4096 : 2 * t.index.size(), 0);
+    for (std::size_t i = 0; i < t.zaznamy.size(); ++i) Zaindexuj(t, i);
+  } else {
+    Zaindexuj(t, t.zaznamy.size() - 1);
   }
-  Vloz(t, k, o);
 }
 
 }  // namespace pamet_vypoctu
 
 C_PametVypoctu::C_PametVypoctu() {
-  pamet_vypoctu::S_Tabulka& t = pamet_vypoctu::Tabulka();
+  pamet_vypoctu::S_Pamet& t = pamet_vypoctu::Pamet();
   if (t.aktivni) return;
   t.aktivni = true;
+  t.zaznamy.clear();
+  std::fill(t.index.begin(), t.index.end(), 0u);
+  t.kurzor = 0;
   vlastni_ = true;
 }
 
 C_PametVypoctu::~C_PametVypoctu() {
   if (!vlastni_) return;
-  pamet_vypoctu::S_Tabulka& t = pamet_vypoctu::Tabulka();
+  pamet_vypoctu::S_Pamet& t = pamet_vypoctu::Pamet();
   t.aktivni = false;
-  t.pocet = 0;
-  // generation 0 marks the never-used records, so skip it on wrapping
-  if (++t.generace == 0) {
-    for (pamet_vypoctu::S_Zaznam& z : t.zaznamy) z.generace = 0;
-    t.generace = 1;
-  }
+  t.zaznamy.clear();
+  t.kurzor = 0;
+}
+
+void C_PametVypoctu::CtiOdZacatku() {
+  if (vlastni_) pamet_vypoctu::Pamet().kurzor = 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A memory of the route-unit wrappers' answers (capacity and depth by each formula) for the
-// span of one profile rebuild. The water-level pass and the hydraulic rows evaluate the same
-// pipe, grade and flow several times; within a rebuild the answer of the same arguments is
-// taken from memory. The wrappers are pure functions of their arguments, so the answers are
+// span of one profile rebuild. The water-level pass and then the hydraulic rows evaluate the
+// same pipe, grade and flow record by record in the same order; the rows take the pass's
+// answers from memory. The wrappers are pure functions of their arguments, so the answers are
 // the same bit for bit. Outside a live C_PametVypoctu nothing is remembered.
 
 #include <cstdint>
@@ -11,6 +11,8 @@ class C_PametVypoctu {
  public:
   C_PametVypoctu();  // starts remembering unless an outer one already does
   ~C_PametVypoctu();  // forgets what it remembered
+  // The answers written so far are read from their beginning on: the second walk starts.
+  void CtiOdZacatku();
   C_PametVypoctu(const C_PametVypoctu&) = delete;
   C_PametVypoctu& operator=(const C_PametVypoctu&) = delete;
 
