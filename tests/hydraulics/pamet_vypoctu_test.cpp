@@ -55,9 +55,15 @@ TEST(PametVypoctu, RemembersExactlyWhatTheEvaluationGives) {
     const auto bez = Vse(c, 7.0f, -7.0f);
     const auto bez_jine = Vse(c, 1.0f, 2.0f);
     C_PametVypoctu pamet;
-    // first evaluation, then answers from memory, also with other preset outputs
+    // first evaluation, then answers from memory, also with other preset outputs, read in
+    // order, out of order and after a skipped question
     EXPECT_EQ(Vse(c, 7.0f, -7.0f), bez) << c.kod << c.dn << " " << c.spad;
     EXPECT_EQ(Vse(c, 7.0f, -7.0f), bez) << c.kod << c.dn << " " << c.spad;
+    pamet.CtiOdZacatku();
+    EXPECT_EQ(Vse(c, 7.0f, -7.0f), bez) << c.kod << c.dn << " " << c.spad;
+    EXPECT_EQ(Vse(c, 1.0f, 2.0f), bez_jine) << c.kod << c.dn << " " << c.spad;
+    pamet.CtiOdZacatku();
+    EXPECT_EQ(Vse({c.kod, c.dn + 1, c.spad, c.k, c.m, c.q}, 7.0f, -7.0f), Vse({c.kod, c.dn + 1, c.spad, c.k, c.m, c.q}, 7.0f, -7.0f));
     EXPECT_EQ(Vse(c, 1.0f, 2.0f), bez_jine) << c.kod << c.dn << " " << c.spad;
   }
 }
