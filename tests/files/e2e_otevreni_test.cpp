@@ -181,6 +181,9 @@ TEST_F(OtevreniDema, InputCheckWritesItsReport) {
   const std::string zprava = CtiSoubor(slozka_ + "xdg/Dorvex/last_err_s.txt");
   ASSERT_FALSE(zprava.empty());
   EXPECT_EQ(std::count(zprava.begin(), zprava.end(), '\n'), n + 1) << zprava;
+  // The demo's sewer falls all the way to its outlet: its elevation marks (whose pipe levels no
+  // pass keeps) must not be reported as counter-slopes.
+  EXPECT_EQ(n, 0) << zprava;
   // the check leaves the sheet as it was
   EXPECT_EQ(PocetPrvku(*kresli_), prvku);
 }
