@@ -233,8 +233,7 @@ TEST(Urovne, AddingAnyKindReInterpolatesAsTheWholeListPassWould) {
   // As above with every kind of record and the edits that change what a pass does besides the
   // levels: manhole bottoms set above or below the downstream level, new heads, records at the
   // stationing of others, marks at pipe levels, crowns, manhole bottoms and sleeve bottoms,
-  // removals. (Marks of parallel runs are left out: both ends carry one ID, and when their
-  // levels lie within 0.01 of each other a pass hands the marks from one end to the other.)
+  // removals.
   for (unsigned seed = 1; seed <= 8; ++seed) {
     C_Trasa a, b;
     b.cela_interpolace = true;
@@ -285,7 +284,7 @@ TEST(Urovne, AddingAnyKindReInterpolatesAsTheWholeListPassWould) {
           // A mark attached to a record, at or near one of its levels.
           DL_Trasa* u = t->hlava;
           for (int k = pick % 40; k > 0 && u && u->next; --k) u = u->next;
-          if (u && u->data->typ != TYP_VKOTA && u->data->typ != TYP_SOUBEH) {
+          if (u && u->data->typ != TYP_VKOTA) {
             S_Trasa* k = u->data;
             double v = k->kota_horni + 0.004;
             if (pick2 < 30 && k->sachta) {
