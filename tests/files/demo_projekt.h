@@ -26,15 +26,16 @@ inline void PostavDemo(C_Trasa& t) {
                       {315.0, 260.80, 260.80}};
   for (const Bod& b : body) t.PridejTerenNiveletu(b.st, b.teren, b.upr, -1000.0, -1000.0, -1000.0, false);
 
-  // Six manholes; the grade breaks at each, with a drop of 0.20 m at Š4.
+  // Six manholes; the grade breaks at each, with a drop of 0.20 m at Š4. The pipe keeps about
+  // 2.7 to 3.4 m below the rising street.
   struct Sachta {
     double st, teren, horni, dolni;
     const char* jmeno;
     double poklop;
   };
-  const Sachta sachty[] = {{0.0, 255.10, 252.40, 252.40, "Š1", 255.12},   {70.0, 256.15, 253.10, 253.05, "Š2", 256.18},
-                           {140.0, 257.40, 253.80, 253.75, "Š3", 257.43}, {210.0, 258.60, 254.75, 254.55, "Š4", 258.62},
-                           {280.0, 260.05, 255.50, 255.45, "Š5", 260.08}, {350.0, 261.70, 256.30, 256.30, "Š6", 261.72}};
+  const Sachta sachty[] = {{0.0, 255.10, 252.40, 252.40, "Š1", 255.12},   {70.0, 256.15, 253.30, 253.25, "Š2", 256.18},
+                           {140.0, 257.40, 254.45, 254.40, "Š3", 257.43}, {210.0, 258.60, 255.60, 255.40, "Š4", 258.62},
+                           {280.0, 260.05, 256.80, 256.75, "Š5", 260.08}, {350.0, 261.70, 258.30, 258.30, "Š6", 261.72}};
   C_Sach* m[6] = {};
   for (int i = 0; i < 6; ++i) {
     const Sachta& s = sachty[i];
@@ -89,7 +90,7 @@ inline void PostavDemo(C_Trasa& t) {
   S_Texty texty;
   texty.radky.push_back({"chránička pod silnicí", 24});
   texty.radky.push_back({"protlak", 8});
-  t.PridejPopis(110.0, 253.9, 110.0, 259.6, &texty, RGB(0, 0, 160), 25, 1, 0);
+  t.PridejPopis(110.0, 254.2, 110.0, 259.6, &texty, RGB(0, 0, 160), 25, 1, 0);
   t.PridejVKotu(95.0, 252.35, 11, 1, RGB(255, 0, 0), 20, "plyn", plyn->id);
   t.PridejVKotu(120.0, 257.30, 12, 1, RGB(0, 0, 0), 20, "silnice", -1);
   t.DoplnSR(0.0, 248.0);
