@@ -316,7 +316,9 @@ S_Trasa* C_Trasa::PridejMaterial(double staniceni, unsigned char tvar, double dn
     KotyObjektu(u->data->id, koty);
     if (!koty.empty()) index_urovni.cekajici_uzly.push_back(u);
   };
-  if (neserazeno) {
+  if (VratKoty().empty()) {
+    // no marks: nothing waits
+  } else if (neserazeno) {
     for (DL_Trasa* u = hlava; u; u = u->next) {
       if (u != uzel) ceka(u);
     }
