@@ -125,6 +125,16 @@ void CKresli::PridejLine(int x1, int y1, int x2, int y2, S_Trasa* owner, int Typ
   } catch (const std::bad_alloc&) {
     // The record is simply missing: painting walks the records in their storage.
     if (lines.size() > line_nodes.size()) lines.pop_back();
+    return;
+  }
+  S_HlidaniOkraje& h = hlidani_okraje;
+  if (h.platne && (x1 < h.xl || x1 > h.xr || y1 < h.yt || y1 > h.yb || x2 < h.xl || x2 > h.xr ||
+                   y2 < h.yt || y2 > h.yb)) {
+    try {
+      h.venku.emplace_back(x1, y1);
+    } catch (const std::bad_alloc&) {
+      h.platne = false;  // the search then walks all lines
+    }
   }
 }
 
@@ -287,6 +297,8 @@ void CKresli::LastEllipseNastavBarvu(std::uint32_t colour) {
 }
 
 void CKresli::UvolniVektory() {
+  hlidani_okraje.platne = false;
+  hlidani_okraje.venku.clear();
   line_nodes.clear();
   lines.clear();
   text_nodes.clear();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "drawing/geometrie.h"
@@ -505,4 +506,16 @@ class CKresli {
   std::size_t lines_pocet = 0;
   std::uint64_t generace = 1;
   int zbytek_kolecka = 0;  // wheel rotation not yet used (smooth scrolling)
+
+  // The lines outside the sheet, noted as they are appended during a rebuild so the search
+  // for them needs no second pass over every line. Valid while `platne` holds and the sheet
+  // limits are still these.
+  struct S_HlidaniOkraje {
+    bool platne = false;
+    long long xl = 0, xr = 0, yt = 0, yb = 0;
+    std::vector<std::pair<int, int>> venku;  // first ends of those lines, in list order
+  };
+  S_HlidaniOkraje hlidani_okraje;
+  // The sheet limits NajdiVektoryMimoVykres tests against; false when there is no first vertical.
+  bool VratOkrajeListu(long long& xl, long long& xr, long long& yt, long long& yb);
 };

@@ -199,32 +199,50 @@ void CKresli::UpdateSR() {
   }
 }
 
-int CKresli::NajdiVektoryMimoVykres() {
+bool CKresli::VratOkrajeListu(long long& xl, long long& xr, long long& yt, long long& yb) {
   C_Trasa* tr = C_Trasa::GetPointer();
   CVykres* vy = CVykres::pVykres;
   S_StavProfilu& s = StavProfilu();
-  if (!tr || !vy || !tr->hlava) return 0;
+  if (!tr || !vy || !tr->hlava) return false;
   S_Trasa* prvni = s.prvni_svislice;
   if (!s.bezi) {
     DL_Trasa* u = tr->PrvniPlatnaSvislice();
     prvni = u ? u->data : nullptr;
   }
-  if (!prvni) return 0;
-  const long long xl = static_cast<long long>(Xm(s, prvni->staniceni)) - vy->ramecek_left - 50;
-  const long long xr = static_cast<long long>(Xm(s, tr->konec->data->staniceni)) + vy->ramecek_right + 50;
-  const long long yt = -static_cast<long long>(vy->ramecek_top) - 50;
-  const long long yb = static_cast<long long>(vy->ramecek_bottom) + 50;
-  auto venku = [&](int x, int y) { return x < xl || x > xr || y < yt || y > yb; };
+  if (!prvni) return false;
+  xl = static_cast<long long>(Xm(s, prvni->staniceni)) - vy->ramecek_left - 50;
+  xr = static_cast<long long>(Xm(s, tr->konec->data->staniceni)) + vy->ramecek_right + 50;
+  yt = -static_cast<long long>(vy->ramecek_top) - 50;
+  yb = static_cast<long long>(vy->ramecek_bottom) + 50;
+  return true;
+}
+
+int CKresli::NajdiVektoryMimoVykres() {
+  long long xl, xr, yt, yb;
+  S_HlidaniOkraje& h = hlidani_okraje;
+  const bool okraje = VratOkrajeListu(xl, xr, yt, yb);
+  const bool hlidano = okraje && h.platne && h.xl == xl && h.xr == xr && h.yt == yt && h.yb == yb;
+  std::vector<std::pair<int, int>> venku;
+  venku.swap(h.venku);
+  h.platne = false;
+  if (!okraje) return 0;
   int pocet = 0;
+  auto oznac = [&](int x, int y) {
+    PridejElipsu(x, y, 100, nullptr, 1);
+    LastEllipseNastavBarvu(255);
+    ++pocet;
+  };
+  if (hlidano) {
+    // noted as they were appended, in list order
+    for (const auto& [x, y] : venku) oznac(x, y);
+    return pocet;
+  }
+  auto mimo = [&](int x, int y) { return x < xl || x > xr || y < yt || y > yb; };
   // only the lines that were there before the circles are tested
   SL_Line* konec = l_tail;
   for (SL_Line* u = l_head; u; u = u->next) {
     const C_Line* c = u->line;
-    if (c && (venku(c->x1, c->y1) || venku(c->x2, c->y2))) {
-      PridejElipsu(c->x1, c->y1, 100, nullptr, 1);
-      LastEllipseNastavBarvu(255);
-      ++pocet;
-    }
+    if (c && (mimo(c->x1, c->y1) || mimo(c->x2, c->y2))) oznac(c->x1, c->y1);
     if (u == konec) break;
   }
   return pocet;
@@ -273,6 +291,12 @@ void CKresli::UpdatePP(bool radia) {
     s.zaznamy.push_back(u->data);
   }
   UvolniVektory();
+  // from here every line appended is checked against the sheet limits
+  {
+    S_HlidaniOkraje& h = hlidani_okraje;
+    h.venku.clear();
+    h.platne = VratOkrajeListu(h.xl, h.xr, h.yt, h.yb);
+  }
   s.index_staniceni.Postav(s.zaznamy);
   s.dotazy.Postav(tr, s.zaznamy);
   s.prvni_se_rovinou = tr->VratPrvniObjekt_se_SrovnRovinou();
