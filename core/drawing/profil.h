@@ -57,6 +57,9 @@ class C_IndexStaniceni {
   // the first record other than `r`, in list order, whose stationing differs by less than 0.01
   // and whose type is `typ` (any type when typ < 0); null when none
   S_Trasa* PrvniJiny(const S_Trasa* r, double staniceni, int typ) const;
+  // The connection flows of the manholes within 0.001 of `staniceni`, added in list order (as
+  // the route's own sum over the whole list adds them)
+  double SoucetPritoku(double staniceni) const;
 
  private:
   struct S_Polozka {

@@ -108,6 +108,23 @@ S_Trasa* C_IndexStaniceni::PrvniJiny(const S_Trasa* r, double staniceni, int typ
   return nej ? nej->zaznam : nullptr;
 }
 
+double C_IndexStaniceni::SoucetPritoku(double staniceni) const {
+  auto od = std::lower_bound(polozky.begin(), polozky.end(), staniceni - 0.0011,
+                             [](const S_Polozka& a, double s) { return a.staniceni < s; });
+  std::vector<const S_Polozka*> sachty;
+  for (auto it = od; it != polozky.end() && it->staniceni < staniceni + 0.0011; ++it) {
+    const S_Trasa* p = it->zaznam;
+    if (p->typ != TYP_SACHTA || !p->sachta || !(std::fabs(it->staniceni - staniceni) < 0.001)) continue;
+    sachty.push_back(&*it);
+  }
+  std::sort(sachty.begin(), sachty.end(), [](const S_Polozka* a, const S_Polozka* b) { return a->poradi < b->poradi; });
+  double soucet = 0.0;
+  for (const S_Polozka* i : sachty)
+    for (const SL_Prip* c = i->zaznam->sachta->pripojky; c; c = c->next)
+      if (c->pripojka) soucet += c->pripojka->prutok;
+  return soucet;
+}
+
 void C_IndexSachet::Vycisti() {
   posledni = nullptr;
   prvni.clear();

@@ -460,7 +460,9 @@ void CKresli::uprav_vysledky() {
       V(i).pritok = V(i).prutok;
     }
     if (i == 0) {
-      V(0).pritok = tr ? tr->VratSoucetPritoku(V(0).staniceni) : 0.0;
+      V(0).pritok = !tr                                           ? 0.0
+                    : s.bezi && s.index_staniceni.JePostaven() ? s.index_staniceni.SoucetPritoku(V(0).staniceni)
+                                                               : tr->VratSoucetPritoku(V(0).staniceni);
       // record 1 is zeroed when there is only one manhole (the rebuild clears the whole table)
       V(0).prutok = V(0).pritok + V(1).prutok;
     }

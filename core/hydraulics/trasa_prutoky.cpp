@@ -251,6 +251,7 @@ int C_Trasa::SpoctiHladiny() {
   int polygon_materialu = -1;
   std::vector<fx_Bod> polygon;
   int posledni_nalezeny = -1;
+  int material_posledniho = -1;  // the material in force at that record
 
   for (int j = 0; j < n; ++j) {
     S_Trasa* p = z[static_cast<size_t>(j)];
@@ -260,6 +261,7 @@ int C_Trasa::SpoctiHladiny() {
     const int jm = dalsi_material[static_cast<size_t>(k_mat)];
     if (jm < 0) continue;
     posledni_nalezeny = j;
+    material_posledniho = jm;
     const S_Trasa* zm = z[static_cast<size_t>(jm)];
     const S_Mat* mat = zm->material.get();
     S_Potrubi pot;
@@ -285,7 +287,14 @@ int C_Trasa::SpoctiHladiny() {
     p->hloubka_vody = h.hloubka;
     p->kapacita_ok = h.kapacita_ok;
   }
-  // Leave the copied polygon as the record-by-record pass leaves it.
-  if (posledni_nalezeny >= 0) VratMaterial(z[static_cast<size_t>(posledni_nalezeny)]->staniceni, true);
+  // Leave the copied polygon as the record-by-record pass leaves it: the copy the route's
+  // material lookup makes for the last record that found one (the same material as found here).
+  if (posledni_nalezeny >= 0) {
+    const S_Trasa* m = z[static_cast<size_t>(material_posledniho)];
+    polygon_profilu.clear();
+    if (!m->material->nazev_profilu.empty() && m->profil_potrubi)
+      for (const S_BodProfilu& b : m->profil_potrubi->body()) polygon_profilu.push_back(S_BodPolygonu{b.x, b.y, 0.0});
+    pocet_bodu_polygonu = static_cast<int32_t>(polygon_profilu.size());
+  }
   return 0;
 }
