@@ -314,8 +314,30 @@ std::string FormatPomalu(const char* fmt, ...) {
   return s;
 }
 
+// "%0.2lf" alone, the commonest format of the profile sheet, without parsing the format: the
+// same digits as the fast path gives (a tie or a large value goes the general way).
+static bool FormatDveDesetinna(std::string& s, double v) {
+  if (!std::isfinite(v)) return false;
+  const bool zaporne = std::signbit(v);
+  char buf[32];
+  char* o = buf;
+  if (zaporne) *o++ = '-';
+  char* konec = nullptr;
+  if (!PevnaMalaCisla(o, zaporne ? -v : v, 2, konec)) return false;
+  s.assign(buf, static_cast<size_t>(konec - buf));
+  return true;
+}
+
 std::string Format(const char* fmt, ...) {
   if (!fmt) return std::string();
+  if (std::strcmp(fmt, "%0.2lf") == 0) {
+    va_list args;
+    va_start(args, fmt);
+    const double v = va_arg(args, double);
+    va_end(args);
+    std::string s;
+    if (FormatDveDesetinna(s, v)) return s;
+  }
   // The arguments are started afresh for vsnprintf rather than copied: a copy of a list just
   // started stalls on reading what was just written, which costs more here than the rest.
   std::string s;
