@@ -314,29 +314,42 @@ std::string FormatPomalu(const char* fmt, ...) {
   return s;
 }
 
-// "%0.2lf" alone, the commonest format of the profile sheet, without parsing the format: the
-// same digits as the fast path gives (a tie or a large value goes the general way).
-static bool FormatDveDesetinna(std::string& s, double v) {
-  if (!std::isfinite(v)) return false;
-  const bool zaporne = std::signbit(v);
-  char buf[32];
-  char* o = buf;
-  if (zaporne) *o++ = '-';
-  char* konec = nullptr;
-  if (!PevnaMalaCisla(o, zaporne ? -v : v, 2, konec)) return false;
-  s.assign(buf, static_cast<size_t>(konec - buf));
+// Text with only "%0.2lf" / "%0.2f" conversions, the commonest formats of the profile sheet,
+// without the general parsing: the same digits as the fast path gives (a tie, a large value or
+// any other conversion goes the general way).
+static bool FormatDveDesetinna(std::string& s, const char* fmt, va_list args) {
+  char buf[256];
+  size_t n = 0;
+  for (const char* p = fmt; *p;) {
+    if (n > 200) return false;
+    if (*p != '%') {
+      buf[n++] = *p++;
+      continue;
+    }
+    if (std::strncmp(p, "%0.2lf", 6) == 0) p += 6;
+    else if (std::strncmp(p, "%0.2f", 5) == 0) p += 5;
+    else return false;
+    const double v = va_arg(args, double);
+    if (!std::isfinite(v)) return false;
+    const bool zaporne = std::signbit(v);
+    if (zaporne) buf[n++] = '-';
+    char* konec = nullptr;
+    if (!PevnaMalaCisla(buf + n, zaporne ? -v : v, 2, konec)) return false;
+    n = static_cast<size_t>(konec - buf);
+  }
+  s.assign(buf, n);
   return true;
 }
 
 std::string Format(const char* fmt, ...) {
   if (!fmt) return std::string();
-  if (std::strcmp(fmt, "%0.2lf") == 0) {
+  {
+    std::string s;
     va_list args;
     va_start(args, fmt);
-    const double v = va_arg(args, double);
+    const bool hotovo = FormatDveDesetinna(s, fmt, args);
     va_end(args);
-    std::string s;
-    if (FormatDveDesetinna(s, v)) return s;
+    if (hotovo) return s;
   }
   // The arguments are started afresh for vsnprintf rather than copied: a copy of a list just
   // started stalls on reading what was just written, which costs more here than the rest.
