@@ -326,8 +326,10 @@ static bool FormatDveDesetinna(std::string& s, const char* fmt, va_list args) {
       buf[n++] = *p++;
       continue;
     }
-    if (std::strncmp(p, "%0.2lf", 6) == 0) p += 6;
-    else if (std::strncmp(p, "%0.2f", 5) == 0) p += 5;
+    // each test stops at the first differing byte, so never reads past the format's end
+    if (p[1] != '0' || p[2] != '.' || p[3] != '2') return false;
+    if (p[4] == 'f') p += 5;
+    else if (p[4] == 'l' && p[5] == 'f') p += 6;
     else return false;
     const double v = va_arg(args, double);
     if (!std::isfinite(v)) return false;
