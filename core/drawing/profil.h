@@ -4,6 +4,7 @@
 // and the lookups that the drawers make on every vertical.
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,13 +25,28 @@ namespace tvorba {
 // lands far outside the frame, never in undefined behaviour. The bound leaves room for the
 // small offsets that the drawers add to a coordinate afterwards.
 constexpr int MEZ_SOURADNICE = 1000000000;
-int NaSouradnici(double v);
+inline int NaSouradnici(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= MEZ_SOURADNICE) return MEZ_SOURADNICE;
+  if (v <= -MEZ_SOURADNICE) return -MEZ_SOURADNICE;
+  return static_cast<int>(v);  // truncation toward zero
+}
 // a + b on sheet coordinates without overflow
-int Secti(int a, long long b);
+inline int Secti(int a, long long b) {
+  long long s = static_cast<long long>(a) + b;
+  if (s > INT_MAX) return INT_MAX;
+  if (s < INT_MIN) return INT_MIN;
+  return static_cast<int>(s);
+}
 
 // Number of characters (code points) of a UTF-8 text: the band-label fit rule and the name limits
 // count characters, not bytes.
-int DelkaVZnacich(std::string_view text);
+inline int DelkaVZnacich(std::string_view text) {
+  int n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
 // The first `znaku` characters of a UTF-8 text, never cutting inside a character.
 std::string OrizniNaZnaky(std::string_view text, int znaku);
 

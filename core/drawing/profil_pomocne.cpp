@@ -12,27 +12,6 @@
 
 namespace tvorba {
 
-int NaSouradnici(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= MEZ_SOURADNICE) return MEZ_SOURADNICE;
-  if (v <= -MEZ_SOURADNICE) return -MEZ_SOURADNICE;
-  return static_cast<int>(v);  // truncation toward zero
-}
-
-int Secti(int a, long long b) {
-  long long s = static_cast<long long>(a) + b;
-  if (s > INT_MAX) return INT_MAX;
-  if (s < INT_MIN) return INT_MIN;
-  return static_cast<int>(s);
-}
-
-int DelkaVZnacich(std::string_view text) {
-  int n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 std::string OrizniNaZnaky(std::string_view text, int znaku) {
   if (znaku <= 0) return std::string();
   int n = 0;
