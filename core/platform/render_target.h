@@ -4,6 +4,8 @@
 // device coordinates) so that one paint walker serves the screen, a bitmap, the printer and an
 // enhanced metafile alike. Colours are 0x00BBGGRR values, as the project file stores them.
 
+#include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -144,6 +146,11 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xmin, do
                  double xmax, double ymax);
 
 // Double to int, truncated toward zero, saturated at the int range (NaN gives 0).
-int SaturateToInt(double v);
+inline int SaturateToInt(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(v);
+}
 
 }  // namespace plt
