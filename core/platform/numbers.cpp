@@ -161,6 +161,35 @@ void PridejCislo(C_Vystup& out, const S_Konverze& k, char znamenko, std::string_
   }
 }
 
+// Decimal digits of v into buf (no terminator), two at a time from a pair table; returns
+// the count. Hot in the fixed-format path, where std::to_chars showed up in profiles.
+static int ZapisCeleDvojice(char* buf, unsigned long long v) {
+  static constexpr char DVOJICE[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char tmp[24];
+  char* e = tmp + sizeof tmp;
+  char* o = e;
+  while (v >= 100) {
+    const unsigned d = static_cast<unsigned>(v % 100);
+    v /= 100;
+    o -= 2;
+    o[0] = DVOJICE[2 * d];
+    o[1] = DVOJICE[2 * d + 1];
+  }
+  if (v >= 10) {
+    o -= 2;
+    o[0] = DVOJICE[2 * v];
+    o[1] = DVOJICE[2 * v + 1];
+  } else {
+    *--o = static_cast<char>('0' + v);
+  }
+  const int n = static_cast<int>(e - o);
+  std::memcpy(buf, o, static_cast<size_t>(n));
+  return n;
+}
+
 // The value a >= 0 with `presnost` decimals, when it is small and its rounding is not a tie:
 // N = a * 10^p rounded to the nearest integer, checked by the exact remainder a * 10^p - N
 // (fma rounds once, and 0.5 is representable, so |remainder| < 0.5 or > 0.5 holds exactly when
@@ -183,8 +212,7 @@ bool PevnaMalaCisla(char* buf, double a, int presnost, char*& konec) {
   }
   if (!(std::fabs(d) < 0.5) || N < 0.0) return false;
   char cislice[24];
-  auto r = std::to_chars(cislice, cislice + sizeof cislice, static_cast<unsigned long long>(N));
-  const int n = static_cast<int>(r.ptr - cislice);
+  const int n = ZapisCeleDvojice(cislice, static_cast<unsigned long long>(N));
   char* o = buf;
   if (n <= presnost) {
     // 0.00ddd: the leading zeros
