@@ -158,8 +158,9 @@ TEST(Numbers, OwnFormattingMatchesVsnprintf) {
   }
   for (const char* f : formaty_f) {
     for (double v : vse) {
-      const std::string rychle = plt::Format(f, v);
-      const std::string vzor = plt::FormatPomalu(f, v);
+      // every format gets as many values as its widest member converts (two)
+      const std::string rychle = plt::Format(f, v, v);
+      const std::string vzor = plt::FormatPomalu(f, v, v);
       ASSERT_EQ(rychle, vzor) << f << " of " << std::hexfloat << v;
     }
   }
@@ -179,8 +180,13 @@ TEST(Numbers, OwnFormattingMatchesVsnprintf) {
     for (const char* t : texty) ASSERT_EQ(plt::Format(f, t, t), plt::FormatPomalu(f, t, t)) << f;
   const char* volatile nic = nullptr;  // a null text goes to vsnprintf, which writes "(null)"
   EXPECT_EQ(plt::Format("%s", nic), plt::FormatPomalu("%s", nic));
+  // %hd of an int outside short: both writers must cut it as vsnprintf does. The value is promoted
+  // to int in any case, so passing an int is defined; only the format check objects to it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat"
   EXPECT_EQ(plt::Format("%c|%5.1e|%hd|%*d", 'q', 2.5, 70000, 6, 3),
             plt::FormatPomalu("%c|%5.1e|%hd|%*d", 'q', 2.5, 70000, 6, 3));
+#pragma GCC diagnostic pop
   EXPECT_EQ(plt::Format("T %d a%u %d %d h%d e%d c%06x %s", -5, 24u, 100, -200, 25, 900, 0xFFu, "t"),
             "T -5 a24 100 -200 h25 e900 c0000ff t");
 }
