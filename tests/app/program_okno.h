@@ -27,22 +27,7 @@
 #include "platform/prompt.h"
 #include "pohled_wx.h"
 #include "ramec_wx.h"
-
-// A file chooser that hands out the paths it was given, one a dialog; none: cancelled.
-class SkriptovanyVyber : public plt::FileChooser {
- public:
-  plt::FileChooserAnswer Choose(const plt::FileChooserRequest& rq) override {
-    zadosti.push_back(rq);
-    plt::FileChooserAnswer a;
-    if (odpovedi.empty()) return a;
-    a.ok = true;
-    a.paths.push_back(odpovedi.front());
-    odpovedi.erase(odpovedi.begin());
-    return a;
-  }
-  std::vector<std::string> odpovedi;
-  std::vector<plt::FileChooserRequest> zadosti;
-};
+#include "skriptovany_vyber.h"
 
 class ProgramOkno : public ::testing::Test {
  protected:
