@@ -7,6 +7,8 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
+#include "DorvexLang/dorvexlang.h"
+#include "DorvexLang/dorvexlang_wx.h"
 #include "drawing/kresli.h"
 #include "model/trasa.h"
 #include "program_okno.h"
@@ -141,4 +143,30 @@ TEST_F(ProgramOkno, KeysOnTheCanvasReachTheEngine) {
   EXPECT_DOUBLE_EQ(g_Ram.meritko, meritko);
   EXPECT_EQ(Rozdil(cely, Platno()), 0);
   EXPECT_TRUE(Zavri());
+}
+
+TEST_F(ProgramOkno, TheToolbarLayoutAndTheLanguageAreKeptForTheNextStart) {
+  ASSERT_TRUE(Spust({})) << "no display";
+  EXPECT_EQ(std::string(ramec_->GetMenuBar()->GetMenuLabel(0).utf8_str()), "&Projekt");
+  EXPECT_TRUE(ramec_->StavPrikazu().panely[1]);
+  Prikaz(ID_PANEL_OBJEKTY);
+  EXPECT_FALSE(ramec_->JePanelViditelny(ID_PANEL_OBJEKTY));
+  EXPECT_FALSE(ramec_->StavPrikazu().panely[1]);
+  // the language chosen: the menus follow at once
+  C_DialSelectLang volba(ramec_);
+  ASSERT_TRUE(volba.ZvolJazyk("en"));
+  Prikaz(ID_ZMENA_JAZYKA);
+  EXPECT_EQ(std::string(ramec_->GetMenuBar()->GetMenuLabel(0).utf8_str()), "&Project");
+  EXPECT_TRUE(Zavri());
+  Ukonci();
+
+  // the next start: English menus, the objects toolbar still hidden
+  dll_lang_SetLanguage("cs");
+  ASSERT_TRUE(Spust({})) << "no display";
+  EXPECT_EQ(std::string(dll_lang_GetActualLanguage()), "en");
+  EXPECT_EQ(std::string(ramec_->GetMenuBar()->GetMenuLabel(0).utf8_str()), "&Project");
+  EXPECT_FALSE(ramec_->JePanelViditelny(ID_PANEL_OBJEKTY));
+  EXPECT_TRUE(ramec_->JePanelViditelny(ID_PANEL_STANDARDNI));
+  EXPECT_TRUE(Zavri());
+  dll_lang_SetLanguage("cs");
 }
