@@ -9,31 +9,30 @@
 #include <string>
 #include <vector>
 
-#include <wx/defs.h>
-
 #include "platform/command_ids.h"
 
 class C_Trasa;
 class CKresli;
 
-// The ids are those the toolkit's menus see: the framework's own commands (new, open, save,
-// print, undo, redo, exit, about) take the toolkit's stock ids, the program's numbers from 32768
-// up are moved below 32767 (plt::CommandIdToWx), and the recent files take ids of their own.
+// The ids are those the toolkit's menus see, which must lie below 32767: the program's numbers
+// from 32768 up are moved down by 20000 (plt::CommandIdToWx), the framework's own commands (new,
+// open, save, print, the recent files, undo, redo, about, exit, the status bar) by 45000. The
+// toolkit's stock ids are not used: they would bring shortcuts of their own (Ctrl+Q).
 enum IdPrikazu : int {
-  ID_FILE_NEW = wxID_NEW,
+  ID_FILE_NEW = 12600,
   ID_NOVY_PODLE_SABLONY = plt::CommandIdToWx(32805),
-  ID_FILE_OPEN = wxID_OPEN,
-  ID_FILE_SAVE = wxID_SAVE,
-  ID_FILE_SAVE_AS = wxID_SAVEAS,
+  ID_FILE_OPEN = 12601,
+  ID_FILE_SAVE = 12603,
+  ID_FILE_SAVE_AS = 12604,
   ID_ULOZIT_VYBER = plt::CommandIdToWx(32828),
   ID_IMPORT = plt::CommandIdToWx(32772),
   ID_EXPORT = plt::CommandIdToWx(32832),
   ID_NASTAVENI_TISKU = plt::CommandIdToWx(32830),
-  ID_FILE_PRINT = wxID_PRINT,
-  ID_FILE_MRU_FILE1 = plt::CommandIdToWx(32891),  // and the nine that follow
-  ID_APP_EXIT = wxID_EXIT,
-  ID_EDIT_UNDO = wxID_UNDO,
-  ID_EDIT_REDO = wxID_REDO,
+  ID_FILE_PRINT = 12607,
+  ID_FILE_MRU_FILE1 = 12616,  // and the nine that follow
+  ID_APP_EXIT = 12665,
+  ID_EDIT_UNDO = 12643,
+  ID_EDIT_REDO = 12644,
   ID_MOD_INFO = plt::CommandIdToWx(32784),
   ID_MOD_SOUBEH = plt::CommandIdToWx(32778),
   ID_MOD_NIVELETA = plt::CommandIdToWx(32777),
@@ -58,7 +57,7 @@ enum IdPrikazu : int {
   ID_PANEL_ZOBRAZENI = plt::CommandIdToWx(32870),   // toolbar 170
   ID_PANEL_OBJEKTY = plt::CommandIdToWx(32871),     // toolbar 183
   ID_PANEL_NASTROJE = plt::CommandIdToWx(32872),    // toolbar 186
-  ID_VIEW_STATUS_BAR = plt::CommandIdToWx(32890),
+  ID_VIEW_STATUS_BAR = 14393,
   ID_ZOOM_MYSI = plt::CommandIdToWx(32785),
   ID_ZMENSIT = plt::CommandIdToWx(32780),
   ID_ZVETSIT = plt::CommandIdToWx(32781),
@@ -96,7 +95,7 @@ enum IdPrikazu : int {
   ID_WEB_NOVINKY = plt::CommandIdToWx(32844),
   ID_WEB_INFORMACE = plt::CommandIdToWx(32880),
   ID_AKTUALIZACE = plt::CommandIdToWx(32845),
-  ID_APP_ABOUT = wxID_ABOUT,
+  ID_APP_ABOUT = 12664,
   ID_POPUP_ZOOM = 2504,
   ID_POPUP_ENTER = 2509,
   ID_POPUP_SEZNAM = 2511,
