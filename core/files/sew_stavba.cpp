@@ -501,6 +501,11 @@ class C_Stavba {
     SeradShodnaStaniceni();
     // What the level members know of the list was learnt while it was built out of order.
     ++t_.zmeny_seznamu;
+    // A record between the last given level and the end takes the value of the record at the
+    // end, which the pass itself settles only when it gets there (the end record was added
+    // early, with a pair's start, or lay beyond levels that were set afterwards): the second
+    // pass interpolates towards the settled value.
+    t_.InterpolujCelyList();
     t_.InterpolujCelyList();
   }
 

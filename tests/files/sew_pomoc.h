@@ -19,9 +19,14 @@ inline std::string VypisTrasy(const C_Trasa& t) {
   std::string s;
   for (const DL_Trasa* u = t.hlava; u; u = u->next) {
     const S_Trasa& p = *u->data;
-    s += plt::Format("%d st=%.17g id=%d t=%.17g%c ut=%.17g%c h=%.17g d=%.17g%c ps=%.17g%c sr=%d/%.17g xy=%g,%g", p.typ,
-                     p.staniceni, p.id, p.teren, p.teren_zadan, p.upr_teren, p.upr_teren_zadan, p.kota_horni,
-                     p.kota_dolni, p.niveleta_zadana, p.podsyp, p.podsyp_zadan, p.uziv_sr, p.srovnavaci_rovina, p.x, p.y);
+    s += plt::Format("%d st=%.17g id=%d sr=%d/%.17g xy=%g,%g", p.typ, p.staniceni, p.id, p.uziv_sr,
+                     p.srovnavaci_rovina, p.x, p.y);
+    // An elevation mark has a level of its own; the levels of its record are none of its values
+    // and are not kept up (the whole-list pass leaves marks out).
+    if (p.typ != TYP_VKOTA) {
+      s += plt::Format(" t=%.17g%c ut=%.17g%c h=%.17g d=%.17g%c ps=%.17g%c", p.teren, p.teren_zadan, p.upr_teren,
+                       p.upr_teren_zadan, p.kota_horni, p.kota_dolni, p.niveleta_zadana, p.podsyp, p.podsyp_zadan);
+    }
     if (const C_Sach* m = p.sachta.get()) {
       s += plt::Format(" | %s uhel=%.17g okraje=%.17g/%.17g poklop=%.17g atyp=%d dno=%.17g", Nazev(m->popis).c_str(),
                        m->uhel, m->dolni_okraj, m->horni_okraj, m->kota_poklopu, m->atyp, m->dolni_kota);
