@@ -315,7 +315,7 @@ class C_Stavba {
       const S_PripojkaSew& p = p_.pripojky[c];
       sachta->PridejPripojku(p.nazev.c_str(), dno_pripojky_[c], p.dn, p.prutok, p.uhel);
     }
-    niveleta_[zaznam] = &niveleta_sachet_[posledni];
+    if (niveleta_sachet_[posledni].Hloubka()) niveleta_[zaznam] = &niveleta_sachet_[posledni];
   }
 
   void Pridej() {
@@ -334,7 +334,7 @@ class C_Stavba {
           const S_BodSew& b = p_.body[i];
           z_[r].zaznam = t_.PridejTerenNiveletu(b.st, b.u.teren, b.u.upr_teren, BezHloubky(b.u.kota_horni),
                                                 BezHloubky(b.u.kota_dolni), b.u.podsyp, false);
-          if (z_[r].zaznam) niveleta_[z_[r].zaznam] = &niveleta_bodu_[i];
+          if (z_[r].zaznam && niveleta_bodu_[i].Hloubka()) niveleta_[z_[r].zaznam] = &niveleta_bodu_[i];
           break;
         }
         case Druh::sachta: PridejSachtu(r); break;
@@ -497,7 +497,7 @@ class C_Stavba {
     }
     if (roviny) t_.sr_propagovano = false;
     if (id_ > t_.posledni_id) t_.posledni_id = id_;
-    for (const auto& [p, n] : niveleta_) NastavNiveletu(p, *n);
+    for (const auto& [p, n] : niveleta_) NastavNiveletu(p, *n);  // each record's last line with a depth
     SeradShodnaStaniceni();
     // What the level members know of the list was learnt while it was built out of order.
     ++t_.zmeny_seznamu;
@@ -521,7 +521,8 @@ class C_Stavba {
   std::vector<std::vector<uint32_t>> pripojky_sachty_;  // per manhole: its connections, in file order
   std::vector<double> dno_pripojky_, dno_investice_;
   std::vector<std::string> profil_vykopu_;
-  std::unordered_map<S_Trasa*, const S_Niveleta*> niveleta_;  // the pipe levels each record ends with
+  // The records whose last line gave a pipe level as a depth, with that line's levels.
+  std::unordered_map<S_Trasa*, const S_Niveleta*> niveleta_;
 };
 
 }  // namespace

@@ -103,7 +103,6 @@ class StavbaSew : public ProjektTest {
     else sewcteni::PostavTrasu(t, p);
     // The planes below the user's are the profile builder's to spread.
     t.NastavSrovnRoviny();
-    trasa_->hwnd_pohledu = nullptr;
     C_Trasa::pTrasa = trasa_.get();
     return VypisTrasy(t);
   }
