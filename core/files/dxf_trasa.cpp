@@ -179,6 +179,7 @@ int ImportujPrusecky(C_Trasa& trasa, C_DXFVstup* model, Objekt o) {
   const double m = model->meritko;
   // The end of the route as it was: what this import adds does not carry the end further.
   const double mez = trasa.konec ? trasa.konec->data->staniceni + 1.0 : 0.0;
+  int pridano = 0;
   for (size_t k = 0; k + 1 < body.size(); ++k) {
     const S_BodTrasy& a = body[k];
     const S_BodTrasy& b = body[k + 1];
@@ -196,6 +197,7 @@ int ImportujPrusecky(C_Trasa& trasa, C_DXFVstup* model, Objekt o) {
           // to the centimetre below, whatever the binary form of l
           const double s = std::floor(l * 100.0 + 1e-6) * 0.01;
           trasa.PridejInvestici(s, 1, 0.0, -1.0, p->vrstva.c_str(), 600.0);
+          ++pridano;
           continue;
         }
         std::string jmeno;
@@ -210,9 +212,12 @@ int ImportujPrusecky(C_Trasa& trasa, C_DXFVstup* model, Objekt o) {
           case Objekt::Katastr: trasa.PridejKatastr(l, jmeno.c_str()); break;
           case Objekt::Investice: break;
         }
+        ++pridano;
       }
     }
   }
+  // what was added is saved, or asked about, like any other change
+  if (pridano > 0) trasa.zmeneno = 1;
   return 0;
 }
 
@@ -294,6 +299,7 @@ int C_Trasa::DoplnVysky_z_DXF(C_DXFVstup* model) {
 
     std::optional<double> teren = VezmiVysku(*model, p.x, p.y, r, false);
     std::optional<double> potrubi = VezmiVysku(*model, p.x, p.y, r, true);
+    const double pred[4] = {p.teren, p.upr_teren, p.kota_horni, p.kota_dolni};
     const double hloubka = p.upr_teren - p.kota_dolni;
     // the pipe lies below the terrain: two texts of the wrong kinds are exchanged
     if (teren && potrubi && *potrubi > *teren) std::swap(teren, potrubi);
@@ -304,6 +310,8 @@ int C_Trasa::DoplnVysky_z_DXF(C_DXFVstup* model) {
       p.sachta->dolni_kota = p.kota_dolni;
       p.sachta->atyp = 0;
     }
+    if (pred[0] != p.teren || pred[1] != p.upr_teren || pred[2] != p.kota_horni || pred[3] != p.kota_dolni)
+      zmeneno = 1;
   }
   return 0;
 }

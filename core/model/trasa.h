@@ -538,7 +538,8 @@ public:
   int Import_POL_DXF(const char* nazev, double staniceni, double hloubka, bool je_teren, bool obracene,
                      C_DXFVstup* model, bool sachty, bool);
   // Crossings, land-use, parcel, catchment and cadastral boundaries where the route crosses the
-  // polylines of their layers: 0 done, 1 no model or no memory.
+  // polylines of their layers: 0 done, 1 no model or no memory. Like the level import, they mark
+  // the project modified when they add or change anything.
   int ImportDXF_Invest(C_DXFVstup* model);
   int ImportDXF_Povrchy(C_DXFVstup* model);
   int ImportDXF_Parcely(C_DXFVstup* model);

@@ -233,8 +233,11 @@ class DXFTrasaObjekty : public DXFTrasaTest, public ::testing::WithParamInterfac
 TEST_P(DXFTrasaObjekty, AddsTheObjectsOfTheSurveyorsDrawing) {
   const ObjektPripad& c = GetParam();
   auto m = Objekty();
+  trasa_->zmeneno = 0;
   ASSERT_EQ(c.import(*trasa_, m.get()), 0);
   OcekavejObjekty(Objekty(c.typ), c.ocekavane);
+  // the project has changed: closing it asks to save
+  EXPECT_EQ(trasa_->zmeneno, 1);
   EXPECT_EQ(c.import(*trasa_, nullptr), 1);
 }
 
@@ -279,8 +282,10 @@ TEST_F(DXFTrasaTest, ClaimsTheTextsItNamesObjectsAfter) {
   EXPECT_EQ(text("Labe")->pouzit, 0);
   // a second land-use import adds nothing where land use already lies; a second cadastral one
   // adds a second record (its text is taken now)
+  trasa_->zmeneno = 0;
   ASSERT_EQ(trasa_->ImportDXF_Povrchy(m.get()), 0);
   EXPECT_EQ(Typu(TYP_KULTURA).size(), 2u);
+  EXPECT_EQ(trasa_->zmeneno, 0);
   ASSERT_EQ(trasa_->ImportDXF_Katastry(m.get()), 0);
   ASSERT_EQ(trasa_->ImportDXF_Katastry(m.get()), 0);
   OcekavejObjekty(Objekty(TYP_KATASTR), {{TYP_KATASTR, 120.0, "Kyje"}, {TYP_KATASTR, 120.0, "???"}});
@@ -405,7 +410,9 @@ TEST_F(DXFTrasaTest, RepaintsTheViewAfterTheCrossings) {
 TEST_F(DXFTrasaTest, SetsTheLevelsOfTheSurveyorsDrawing) {
   auto m = Objekty();
   ASSERT_EQ(trasa_->ImportDXF_Povrchy(m.get()), 0);
+  trasa_->zmeneno = 0;
   ASSERT_EQ(trasa_->DoplnVysky_z_DXF(m.get()), 0);
+  EXPECT_EQ(trasa_->zmeneno, 1);
   const auto s = Typu(TYP_SACHTA);
   ASSERT_EQ(s.size(), 3u);
   // at 0 the terrain text 243.10 and the pipe text (245,30) were the wrong way round
