@@ -82,7 +82,7 @@ class Decoder {
   std::string ByIconv(std::string_view raw);
 
   Source source_ = Source::Unknown;
-  bool utf8_first_ = false;  // AC1021 and later: UTF-8, the code page only for bytes that are not
+  bool utf8_first_ = false;  // AC1021 and later: UTF-8; the code page only for text that is not
   iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
 };
 
