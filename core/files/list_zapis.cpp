@@ -1,16 +1,12 @@
 // The route as a tab-separated text list (code page 1250, CR LF): one line per record with its
 // levels and a short description of its object.
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <string>
 
 #include "DorvexLang/dorvexlang.h"
 #include "drawing/kresli.h"
 #include "model/trasa.h"
+#include "platform/atomic_file.h"
 #include "platform/encoding.h"
 #include "platform/numbers.h"
 #include "platform/prompt.h"
@@ -99,23 +95,6 @@ void PridejRadky(std::string& out, const std::string& text) {
   }
 }
 
-// Written beside the target and renamed over it only when every byte is on disk.
-bool ZapisSoubor(const std::string& cesta, const std::string& obsah) {
-  const std::string docasny = cesta + plt::Format(".%d.tmp", static_cast<int>(getpid()));
-  const int fd = ::open(docasny.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool ok = true;
-  for (size_t hotovo = 0; ok && hotovo < obsah.size();) {
-    const ssize_t n = ::write(fd, obsah.data() + hotovo, obsah.size() - hotovo);
-    if (n < 0 && errno != EINTR) ok = false;
-    if (n > 0) hotovo += static_cast<size_t>(n);
-  }
-  if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(docasny.c_str(), cesta.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(docasny.c_str());
-  return ok;
-}
-
 }  // namespace
 
 bool C_Trasa::ZapisList(const std::string& cesta) {
@@ -142,5 +121,5 @@ bool C_Trasa::ZapisList(const std::string& cesta) {
                                     plt::DescribeCharacter(chyba.character).c_str()),
                     dll_lang_Format(45111, "Seznam"), plt::MB_ICONWARNING);
   }
-  return ZapisSoubor(cesta, bajty);
+  return plt::WriteFileAtomically(cesta, bajty) == 0;
 }
