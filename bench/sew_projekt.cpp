@@ -23,8 +23,9 @@ using Hodiny = std::chrono::steady_clock;
 double Sekundy(Hodiny::time_point a, Hodiny::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 // The file's text: records in ascending stationing, a mix of every kind (the mix of the XML
-// project bench), each kind in its own section.
-std::string Soubor(int zaznamu) {
+// project bench), each kind in its own section; with `dlouhy_soubeh` also a parallel run along
+// the whole route, with every other record between its ends.
+std::string Soubor(int zaznamu, bool dlouhy_soubeh) {
   std::string teren, sachty, materialy, investice, vlozky, chranicky, vykopy, kultury, parcely, katastry, popisy, koty,
       soubehy;
   int n = 0;
@@ -69,6 +70,7 @@ std::string Soubor(int zaznamu) {
         break;
     }
   }
+  if (dlouhy_soubeh) soubehy += plt::Format("0.5\t%0.2lf\t1\tvodovod\n", st + 1.0);
   return "[TERAIN]\n" + teren + sachty + "[MATERIAL]\n" + materialy + "[OBJECT_CROSSINGS]\n" + investice +
          "[BRANCH_PIECES]\n" + vlozky + "[PROTECTION_PIPES]\n" + chranicky + "[PARALELL_PIPES]\n" + soubehy +
          "[EXCAVATIONES]\n" + vykopy + "[AGRICULTURE_TYPE]\n" + kultury + "[CADASTER]\n" + katastry +
@@ -92,15 +94,14 @@ int main(int argc, char** argv) {
   plt::ScopedPrompts rozsah(&tiche);
   const std::string slozka = std::filesystem::temp_directory_path().string() + "/pelto-bench-sew/";
   std::filesystem::create_directories(slozka);
-  double pomer_min = 1e9, pomer_max = 0.0;
-  double prvni_za_zaznam = 0.0;
+  for (bool dlouhy_soubeh : {false, true})
   for (int zaznamu : kPripady) {
     CVykres vykres;
     const std::string sew = slozka + plt::Format("projekt_%d.sew", zaznamu);
     const std::string sxml = slozka + plt::Format("projekt_%d.sxml", zaznamu);
     {
       std::ofstream f(sew, std::ios::binary);
-      f << Soubor(zaznamu);
+      f << Soubor(zaznamu, dlouhy_soubeh);
     }
 
     auto t = std::make_unique<C_Trasa>();
@@ -110,23 +111,25 @@ int main(int argc, char** argv) {
     const auto b = Hodiny::now();
     const int pocet = Pocet(*t);
     const int zapsano = t->ZapisSe_XML(sxml, false);
+    const double cteni_sew = Sekundy(a, b);
 
-    t = std::make_unique<C_Trasa>();
-    g_ProfilyVykopu.SmazVse();
-    const auto c = Hodiny::now();
-    const int xml_vysledek = t->PrectiSe_MS_XML(sxml, false);
-    const auto d = Hodiny::now();
-    const bool stejne = Pocet(*t) == pocet;
-
-    const double cteni_sew = Sekundy(a, b), cteni_xml = Sekundy(c, d);
-    const double pomer = cteni_sew / cteni_xml;
-    pomer_min = std::min(pomer_min, pomer);
-    pomer_max = std::max(pomer_max, pomer);
-    if (prvni_za_zaznam == 0.0) prvni_za_zaznam = cteni_sew / zaznamu;
-    std::printf("records %6d (%6d in the route)  .sew read+build %.3f s  XML read+build %.3f s  .sew/XML %.2f  "
-                "per record %.2f of the first case%s\n",
-                zaznamu, pocet, cteni_sew, cteni_xml, pomer, cteni_sew / zaznamu / prvni_za_zaznam,
-                sew_vysledek || xml_vysledek || zapsano || !stejne ? "  (FAILED)" : "");
+    // The project reader inserts every record under a long run into the middle of the list: at
+    // 100,000 records that takes minutes, so that case is left out.
+    double cteni_xml = -1.0;
+    bool stejne = true;
+    int xml_vysledek = 0;
+    if (!dlouhy_soubeh || zaznamu <= 10000) {
+      t = std::make_unique<C_Trasa>();
+      g_ProfilyVykopu.SmazVse();
+      const auto c = Hodiny::now();
+      xml_vysledek = t->PrectiSe_MS_XML(sxml, false);
+      cteni_xml = Sekundy(c, Hodiny::now());
+      stejne = Pocet(*t) == pocet;
+    }
+    std::printf("%s records %6d (%6d in the route)  .sew read+build %.3f s (%.2f us a record)  XML read+build %s",
+                dlouhy_soubeh ? "a run along it" : "mixed         ", zaznamu, pocet, cteni_sew, cteni_sew / zaznamu * 1e6,
+                cteni_xml < 0 ? "-      " : plt::Format("%.3f s  .sew/XML %.2f", cteni_xml, cteni_sew / cteni_xml).c_str());
+    std::printf("%s\n", sew_vysledek || xml_vysledek || zapsano || !stejne ? "  (FAILED)" : "");
     std::fflush(stdout);
   }
   std::filesystem::remove_all(slozka);

@@ -12,8 +12,9 @@
 //   - a datum plane marks the first record at its stationing that came before it;
 //   - an elevation mark at the stationing and level of an earlier one is refused;
 //   - records take their IDs, and trenches their cross-sections, in the order of the file.
-// The records are then added in stationing order with those decisions applied, records of one
-// stationing are put back into the order of the file, and the levels are interpolated once.
+// The records are then added in stationing order with those decisions applied (a sleeve or
+// parallel run at its later end), records of one stationing are put back into the order of the
+// file, and the levels are interpolated once.
 
 #include <algorithm>
 #include <cmath>
@@ -322,12 +323,21 @@ class C_Stavba {
     std::vector<uint32_t> poradi;
     poradi.reserve(z_.size());
     for (uint32_t r = 0; r < z_.size(); ++r) {
-      if (!z_[r].smazan && !z_[r].konec_paru) poradi.push_back(r);
+      if (z_[r].smazan) continue;
+      // A pair is added when its later end comes: the records between its ends are then there
+      // already, and none has to be put in between them (a walk of the list each).
+      if (z_[r].konec_paru) {
+        if (z_[r - 1].klic < z_[r].klic) poradi.push_back(r);
+        continue;
+      }
+      if (r + 1 < z_.size() && z_[r + 1].konec_paru && z_[r].klic < z_[r + 1].klic) continue;
+      poradi.push_back(r);
     }
     auto podle_klice = [&](uint32_t a, uint32_t b) { return z_[a].klic < z_[b].klic; };
     if (!std::is_sorted(poradi.begin(), poradi.end(), podle_klice)) std::sort(poradi.begin(), poradi.end(), podle_klice);
 
-    for (uint32_t r : poradi) {
+    for (uint32_t k : poradi) {
+      const uint32_t r = z_[k].konec_paru ? k - 1 : k;  // the first record of the object
       const uint32_t i = z_[r].index;
       switch (z_[r].druh) {
         case Druh::bod: {
@@ -442,8 +452,8 @@ class C_Stavba {
     }
   }
 
-  // Records of one stationing in the order of the file (an end of a pair was added with its
-  // start, before records that the file made before it).
+  // Records of one stationing in the order of the file (the first end of a pair was added with
+  // its later end, after records that the file made after it).
   void SeradShodnaStaniceni() {
     bool pary = false;
     for (const S_Zaznam& z : z_) pary = pary || (z.konec_paru && z.zaznam);

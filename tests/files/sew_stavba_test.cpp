@@ -71,7 +71,9 @@ std::string NahodnySoubor(uint32_t semeno) {
         case 5:
         case 10: {
           const std::string od = st();
-          const std::string do_ = cislo(0, 5) ? plt::Format("%.3f", std::stod(od) + cislo(0, 10) * 0.5) : "0";
+          // Mostly up the route, sometimes down it, sometimes without an end.
+          const int k = cislo(0, 7);
+          const std::string do_ = k == 0 ? "0" : plt::Format("%.3f", std::stod(od) + (k == 1 ? -1.5 : cislo(0, 10) * 0.5));
           s += od + "\t" + do_ + (druh == 5 ? "\t400\t0.05\t" : "\t2\t") + n + "\n";
           break;
         }
