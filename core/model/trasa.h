@@ -580,7 +580,8 @@ public:
   // --- older text projects
   // Reads a project of the older text format (".sew", code page 1250): 0 read (also an empty
   // file); -N line N is bad, with posledni_chyba telling so and the project in hand left as it
-  // was; 1 the file cannot be opened. `cesta` is the file's path (for the companion files).
+  // was; 1 the file cannot be opened; 2 no memory for the route (it is then empty). `cesta` is
+  // the file's path (for the companion files).
   int PrectiSe(const std::string& soubor);
   int PrectiSe(std::istream& ar, const std::string& cesta);
   // The field readers of the older text format, on a zero-terminated line. PrectiDouble returns
