@@ -212,10 +212,20 @@ bool CPeltoDoc::NactiProjekt(const std::string& cesta) {
       rozpiska = CestaRozpisky(cesta);
       break;
     }
-    case DruhProjektu::stary:
-      Zprava(dll_lang_Format(46002, "Projekty staršího formátu (*.sew) zatím nelze číst:\n%s", cesta.c_str()));
-      vrat();
-      return false;
+    case DruhProjektu::stary: {
+      const int r = trasa->PrectiSe(cesta);
+      if (r != 0 && !trasa->posledni_chyba.empty())
+        plt::MessageBox(trasa->posledni_chyba, TextNeboVychozi(593, "Chyba při čtení projektu"),
+                        plt::MB_OK | plt::MB_ICONWARNING);
+      // A file that could not be read, or a bad line, leaves the project in hand as it was: the
+      // open fails. Out of memory the route is empty; the open goes on with it.
+      if (r != 0 && r != 2) {
+        vrat();
+        return false;
+      }
+      rozpiska = CestaRozpisky(cesta);
+      break;
+    }
     case DruhProjektu::zadny:
       break;
   }

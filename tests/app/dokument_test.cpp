@@ -215,7 +215,7 @@ TEST_F(Dokument, AFailedOpenLeavesTheProjectItsPathTheTitleAndTheRecentFiles) {
   Zapis(neplatny, "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<!DOCTYPE sewer SYSTEM \"sewer.dtd\">\n"
                   "<sewer>\n<nothing/>\n</sewer>\n");
   const std::string sew = slozka_ + "starsi.SEW";
-  Zapis(sew, "[TEREN]\n0 250\n");
+  Zapis(sew, "[TERAIN]\n+1\t2\t3\t4\t5\t6\n");
   std::filesystem::create_directories(slozka_ + "slozka.sxml");
   const struct {
     std::string cesta;
@@ -223,7 +223,7 @@ TEST_F(Dokument, AFailedOpenLeavesTheProjectItsPathTheTitleAndTheRecentFiles) {
   } pripady[] = {
       {vadny, "řádek"},
       {slozka_ + "chybi.sxml", "chybi.sxml"},
-      {sew, "starsi.SEW"},
+      {sew, "řádek 2"},  // an older project with a bad line
       {slozka_ + "slozka.sxml", "slozka.sxml"},
       {neplatny, "nothing"},  // against the document type
   };
@@ -245,6 +245,26 @@ TEST_F(Dokument, AFailedOpenLeavesTheProjectItsPathTheTitleAndTheRecentFiles) {
     EXPECT_EQ(dokument.novy, 0);
     EXPECT_TRUE(host.nedavne.empty());
   }
+}
+
+TEST_F(Dokument, AnOlderProjectOpensAndItsSaveGoesToSaveAs) {
+  ProjektVRuce();
+  trasa->zmeneno = 0;
+  const char* fix = std::getenv("PELTO_FIXTURES");
+  const std::string sew = slozka_ + "Vsechno.SEW";
+  std::filesystem::copy_file(std::string(fix ? fix : "") + "files/sew/vsechno.sew", sew);
+  ASSERT_TRUE(dokument.OtevriSoubor(sew));
+  EXPECT_TRUE(prompty.shown().empty());
+  EXPECT_GT(ZaznamovyHost::Zaznamu(trasa.get()), 10);
+  EXPECT_EQ(dokument.GetTitle(), "Vsechno.SEW");
+  EXPECT_EQ(host.denik.back(), "repaint");
+  // the older format is not written: Save asks for a new name
+  vyber.odpovedi = {slozka_ + "Vsechno"};
+  EXPECT_TRUE(dokument.OnFileSave());
+  EXPECT_TRUE(std::filesystem::exists(slozka_ + "Vsechno.sxml"));
+  EXPECT_EQ(dokument.GetPathName(), slozka_ + "Vsechno.sxml");
+  ASSERT_EQ(vyber.zadosti.size(), 1u);
+  EXPECT_EQ(vyber.zadosti.front().file_name, "Vsechno");  // the companion name without extension
 }
 
 TEST_F(Dokument, AnEmptyFileOrOneOfNeitherKindReadsNothingButTakesThePath) {
