@@ -134,7 +134,7 @@ std::unique_ptr<plt::Controls> C_OknoDialogu::Ovladace(plt::ControlEvents* udalo
 
 void C_OknoDialogu::PrijmiOpenouBunku() {
   for (const auto& [id, w] : vytvorene_) {
-    if (auto* g = wxDynamicCast(w, wxGrid); g && g->IsCellEditControlEnabled()) g->DisableCellEditControl();
+    if (auto* g = dynamic_cast<wxGrid*>(w); g && g->IsCellEditControlEnabled()) g->DisableCellEditControl();
   }
 }
 
@@ -149,7 +149,7 @@ void C_OknoDialogu::OnCharHook(wxKeyEvent& e) {
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
       // Enter on a button presses that button.
-      if (wxDynamicCast(FindFocus(), wxButton)) break;
+      if (dynamic_cast<wxButton*>(FindFocus())) break;
       PrijmiOpenouBunku();
       if (Posilat()) udalosti_->OnClick(plt::ID_ENTER);
       return;

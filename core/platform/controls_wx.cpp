@@ -156,8 +156,8 @@ wxWindow* WxControls::Window(int id) {
 
 std::string WxControls::Text(int id) {
   wxWindow* w = Window(id);
-  if (auto* t = wxDynamicCast(w, wxTextCtrl)) return U(t->GetValue());
-  if (auto* c = wxDynamicCast(w, wxComboBox)) return U(c->GetValue());
+  if (auto* t = dynamic_cast<wxTextCtrl*>(w)) return U(t->GetValue());
+  if (auto* c = dynamic_cast<wxComboBox*>(w)) return U(c->GetValue());
   if (w) return U(w->GetLabel());
   return std::string();
 }
@@ -165,9 +165,9 @@ std::string WxControls::Text(int id) {
 void WxControls::SetText(int id, const std::string& text) {
   Hush h(quiet_);
   wxWindow* w = Window(id);
-  if (auto* t = wxDynamicCast(w, wxTextCtrl)) {
+  if (auto* t = dynamic_cast<wxTextCtrl*>(w)) {
     t->ChangeValue(W(text));
-  } else if (auto* c = wxDynamicCast(w, wxComboBox)) {
+  } else if (auto* c = dynamic_cast<wxComboBox*>(w)) {
     c->ChangeValue(W(text));
   } else if (w) {
     if (w->GetLabel() == W(text)) return;
@@ -179,16 +179,16 @@ void WxControls::SetText(int id, const std::string& text) {
 
 bool WxControls::Checked(int id) {
   wxWindow* w = Window(id);
-  if (auto* c = wxDynamicCast(w, wxCheckBox)) return c->GetValue();
-  if (auto* t = wxDynamicCast(w, wxToggleButton)) return t->GetValue();
+  if (auto* c = dynamic_cast<wxCheckBox*>(w)) return c->GetValue();
+  if (auto* t = dynamic_cast<wxToggleButton*>(w)) return t->GetValue();
   return false;
 }
 
 void WxControls::Check(int id, bool on) {
   Hush h(quiet_);
   wxWindow* w = Window(id);
-  if (auto* c = wxDynamicCast(w, wxCheckBox)) c->SetValue(on);
-  if (auto* t = wxDynamicCast(w, wxToggleButton)) t->SetValue(on);
+  if (auto* c = dynamic_cast<wxCheckBox*>(w)) c->SetValue(on);
+  if (auto* t = dynamic_cast<wxToggleButton*>(w)) t->SetValue(on);
 }
 
 bool WxControls::Enabled(int id) {
@@ -222,7 +222,7 @@ void WxControls::Focus(int id) {
 
 void WxControls::SelectText(int id, int from, int to) {
   wxWindow* w = Window(id);
-  auto* t = wxDynamicCast(w, wxTextCtrl);
+  auto* t = dynamic_cast<wxTextCtrl*>(w);
   if (!t) return;
   const long n = t->GetLastPosition();
   const long a = std::min<long>(from, n), b = std::min<long>(to, n);
@@ -232,14 +232,14 @@ void WxControls::SelectText(int id, int from, int to) {
 
 std::vector<std::string> WxControls::Items(int id) {
   std::vector<std::string> v;
-  if (auto* c = wxDynamicCast(Window(id), wxComboBox))
+  if (auto* c = dynamic_cast<wxComboBox*>(Window(id)))
     for (unsigned i = 0; i < c->GetCount(); ++i) v.push_back(U(c->GetString(i)));
   return v;
 }
 
 void WxControls::SetItems(int id, const std::vector<std::string>& items) {
   Hush h(quiet_);
-  auto* c = wxDynamicCast(Window(id), wxComboBox);
+  auto* c = dynamic_cast<wxComboBox*>(Window(id));
   if (!c) return;
   // The items change, the typed text stays.
   const wxString text = c->GetValue();
@@ -253,7 +253,7 @@ std::vector<ListRow> WxControls::Rows(int id) {
   wxWindow* w = Window(id);
   if (auto* l = dynamic_cast<RowListCtrl*>(w)) return l->Rows();
   std::vector<ListRow> v;
-  if (auto* g = wxDynamicCast(w, wxGrid)) {
+  if (auto* g = dynamic_cast<wxGrid*>(w)) {
     for (int r = 0; r < g->GetNumberRows(); ++r) {
       ListRow row;
       for (int c = 0; c < g->GetNumberCols(); ++c) row.cells.push_back(U(g->GetCellValue(r, c)));
@@ -270,7 +270,7 @@ void WxControls::SetRows(int id, const std::vector<ListRow>& rows) {
     l->SetRows(rows);
     return;
   }
-  auto* g = wxDynamicCast(w, wxGrid);
+  auto* g = dynamic_cast<wxGrid*>(w);
   if (!g) return;
   if (g->IsCellEditControlEnabled()) g->DisableCellEditControl();
   const int n = static_cast<int>(rows.size());
@@ -292,7 +292,7 @@ void WxControls::SetColumns(int id, const std::vector<std::string>& headings) {
     l->SetColumns(headings);
     return;
   }
-  auto* g = wxDynamicCast(w, wxGrid);
+  auto* g = dynamic_cast<wxGrid*>(w);
   if (!g) return;
   const int n = static_cast<int>(headings.size());
   if (g->GetNumberCols() < n) g->AppendCols(n - g->GetNumberCols());
@@ -305,7 +305,7 @@ void WxControls::SetColumns(int id, const std::vector<std::string>& headings) {
 int WxControls::Selection(int id) {
   wxWindow* w = Window(id);
   if (auto* l = dynamic_cast<RowListCtrl*>(w)) return static_cast<int>(l->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
-  if (auto* c = wxDynamicCast(w, wxComboBox)) return c->GetSelection();
+  if (auto* c = dynamic_cast<wxComboBox*>(w)) return c->GetSelection();
   return -1;
 }
 
@@ -320,7 +320,7 @@ void WxControls::Select(int id, int row) {
                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
       l->EnsureVisible(row);
     }
-  } else if (auto* c = wxDynamicCast(w, wxComboBox)) {
+  } else if (auto* c = dynamic_cast<wxComboBox*>(w)) {
     if (row >= 0 && row < static_cast<int>(c->GetCount())) c->SetSelection(row);
   }
 }
