@@ -17,10 +17,9 @@ std::unique_ptr<C_DialPrvek> Sestav(wxWindow* rodic, bool modelessni) {
   const int M = 4;
 
   auto* urovne = new wxFlexGridSizer(4, M, 2 * M);
-  urovne->AddGrowableCol(1);
   auto radek = [&](int popisek, int edit, int zadan, int kopie) {
     urovne->Add(O(popisek), 0, wxALIGN_CENTER_VERTICAL);
-    urovne->Add(O(edit), 0, wxEXPAND);
+    urovne->Add(O(edit), 0);
     if (zadan)
       urovne->Add(O(zadan), 0, wxALIGN_CENTER_VERTICAL);
     else
@@ -47,7 +46,9 @@ std::unique_ptr<C_DialPrvek> Sestav(wxWindow* rodic, bool modelessni) {
   auto* popis = new wxBoxSizer(wxHORIZONTAL);
   popis->Add(O(IDC_POPIS), 1, wxEXPAND);
   popis->Add(O(IDC_SEZNAM_POPISU), 1, wxEXPAND);
-  popis->Add(O(IDC_CISELNIK), 0, wxLEFT, M);
+  wxWindow* ciselnik = O(IDC_CISELNIK);
+  ciselnik->SetMinSize(wxSize(ciselnik->GetTextExtent("...").x + 24, -1));
+  popis->Add(ciselnik, 0, wxLEFT, M);
   hodnoty->Add(popis, 0, wxEXPAND);
   for (auto [p, e] : {std::pair{IDC_POPISEK_1, IDC_HODNOTA_1}, std::pair{IDC_POPISEK_2, IDC_HODNOTA_2}}) {
     hodnoty->Add(O(p), 0, wxALIGN_CENTER_VERTICAL);

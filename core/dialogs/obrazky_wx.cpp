@@ -1,28 +1,44 @@
 // The dialogs' pictures, drawn here: the navigation arrows, the copy arrows, the manhole of the
 // record editor and the symbols of the route table's records.
 
+#include <algorithm>
+#include <functional>
+
 #include <wx/dcmemory.h>
+#include <wx/image.h>
 
 #include "dialogs/obrazky.h"
 #include "dialogs/okno_dialogu_wx.h"
 
 namespace {
 
-// The colour that stays transparent.
-const wxColour KLIC(255, 0, 255);
-
-wxBitmap Prazdny(int w, int h, wxMemoryDC& dc) {
-  wxBitmap b(w, h, 24);
-  dc.SelectObject(b);
-  dc.SetBackground(wxBrush(KLIC));
-  dc.Clear();
-  return b;
-}
-
-wxBitmap Hotovo(wxBitmap& b, wxMemoryDC& dc) {
-  dc.SelectObject(wxNullBitmap);
-  b.SetMask(new wxMask(b, KLIC));
-  return b;
+// A picture drawn twice, on white and on black: where the two differ the drawing lets the
+// background through, which gives each pixel its opacity (antialiased edges included).
+wxBitmap Nakresli(int w, int h, const std::function<void(wxDC&)>& kresba) {
+  wxImage obr[2];
+  const wxColour pozadi[2] = {*wxWHITE, *wxBLACK};
+  for (int i = 0; i < 2; ++i) {
+    wxBitmap b(w, h, 24);
+    {
+      wxMemoryDC dc(b);
+      dc.SetBackground(wxBrush(pozadi[i]));
+      dc.Clear();
+      kresba(dc);
+    }
+    obr[i] = b.ConvertToImage();
+  }
+  wxImage vysledek(w, h);
+  vysledek.InitAlpha();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int rozdil = (obr[0].GetRed(x, y) - obr[1].GetRed(x, y) + obr[0].GetGreen(x, y) - obr[1].GetGreen(x, y) +
+                          obr[0].GetBlue(x, y) - obr[1].GetBlue(x, y)) / 3;
+      const int a = std::clamp(255 - rozdil, 0, 255);
+      auto barva = [a](int c) { return static_cast<unsigned char>(a ? std::min(255, c * 255 / a) : 0); };
+      vysledek.SetRGB(x, y, barva(obr[1].GetRed(x, y)), barva(obr[1].GetGreen(x, y)), barva(obr[1].GetBlue(x, y)));
+      vysledek.SetAlpha(x, y, static_cast<unsigned char>(a));
+    }
+  return wxBitmap(vysledek);
 }
 
 void Trojuhelnik(wxDC& dc, int x0, int y0, int x1, int y1, int x2, int y2) {
@@ -170,18 +186,13 @@ void Symbol(wxDC& dc, int s) {
 }  // namespace
 
 wxBitmap ObrazekDialogu(int cislo) {
-  wxMemoryDC dc;
-  if (cislo == OBR_SACHTA) {
-    wxBitmap b = Prazdny(48, 60, dc);
-    Sachta(dc);
-    return Hotovo(b, dc);
-  }
-  wxBitmap b = Prazdny(16, 16, dc);
-  if (cislo >= OBR_SYMBOL && cislo < static_cast<int>(OBR_SYMBOL) + POCET_SYMBOLU)
-    Symbol(dc, cislo - OBR_SYMBOL);
-  else if (cislo == OBR_KOPIE_NAHORU || cislo == OBR_KOPIE_DOLU)
-    Kopie(dc, cislo == OBR_KOPIE_NAHORU);
-  else
-    Navigace(dc, cislo);
-  return Hotovo(b, dc);
+  if (cislo == OBR_SACHTA) return Nakresli(48, 60, Sachta);
+  return Nakresli(16, 16, [cislo](wxDC& dc) {
+    if (cislo >= OBR_SYMBOL && cislo < static_cast<int>(OBR_SYMBOL) + static_cast<int>(POCET_SYMBOLU))
+      Symbol(dc, cislo - OBR_SYMBOL);
+    else if (cislo == OBR_KOPIE_NAHORU || cislo == OBR_KOPIE_DOLU)
+      Kopie(dc, cislo == OBR_KOPIE_NAHORU);
+    else
+      Navigace(dc, cislo);
+  });
 }
