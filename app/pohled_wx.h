@@ -45,6 +45,8 @@ class CPeltoView : public wxWindow, public C_HostPohledu, public I_TvurceDialogu
 
   // The view's commands.
   void OnFileNew();
+  void OnNovyPodleSablony();
+  void OnAutomatickeUkladani();
   void OnEditUndo();
   void OnEditRedo();
   void OnNastaveniJazyka();
@@ -74,6 +76,9 @@ class CPeltoView : public wxWindow, public C_HostPohledu, public I_TvurceDialogu
   void OnKeyDown(wxKeyEvent& e);
   void OnCasovacZalohy(wxTimerEvent& e);
   void OnCasovacLogu(wxTimerEvent& e);
+  // The autosave, unless a message box or a file dialog is open (the route may be half read
+  // under it); one that had to wait is tried again soon.
+  void Zalohuj();
   CKresli* Kresli() const;
   void UkazStavovyText();
 
@@ -83,6 +88,9 @@ class CPeltoView : public wxWindow, public C_HostPohledu, public I_TvurceDialogu
   plt::SheetCache cache_;
   wxTimer casovac_zalohy_;
   wxTimer casovac_zamku_;
+  wxTimer opakovani_zalohy_;
+  class ModalniOkna;
+  std::unique_ptr<ModalniOkna> modalni_;
   int kresleni_ = 0;
   bool odpojen_ = false;
   // The window of the sheet right after a fit, while the view still shows it.

@@ -45,6 +45,16 @@ class ZaznamovyHost : public I_HostDokumentu {
   void TitulekZmenen() override { ++titulku; }
   void PridejNedavny(const std::string& cesta) override { nedavne.push_back(cesta); }
   wxWindow* RodicDialogu() override { return nullptr; }
+  void SpustPozdeji(std::function<void()> ukol) override { pozdeji.push_back(std::move(ukol)); }
+  void ZpravaStavu(const std::string& text) override { stav.push_back(text); }
+  // Runs what was left for later, as the toolkit does once the command has returned.
+  void SpustOdlozene() {
+    while (!pozdeji.empty()) {
+      auto u = std::move(pozdeji.front());
+      pozdeji.erase(pozdeji.begin());
+      u();
+    }
+  }
 
   static int Zaznamu(const C_Trasa* t) {
     int n = 0;
@@ -55,6 +65,8 @@ class ZaznamovyHost : public I_HostDokumentu {
   std::vector<std::string> denik;
   std::vector<std::string> nedavne;
   int titulku = 0;
+  std::vector<std::function<void()>> pozdeji;
+  std::vector<std::string> stav;
   FakeView pohled;
 };
 
