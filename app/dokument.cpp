@@ -124,9 +124,9 @@ bool CPeltoDoc::OtevriSoubor(const std::string& cesta, bool cely_titulek) {
   C_Trasa* trasa = C_Trasa::GetPointer();
   const bool zmeneny = trasa && trasa->zmeneno;
   const int ulozeni = pocet_ulozeni_;
-  // Unsaved work without a file is offered Save As first, and Cancel keeps it. A named project
-  // is settled by the readers themselves, once the file has passed their check.
-  if (trasa && trasa->zmeneno && trasa->cesta.empty() && !VyresNeulozene(0)) return false;
+  // Unsaved work is settled first, and Cancel keeps it: work without a file is offered Save As.
+  // The readers' own question then finds nothing left to ask.
+  if (trasa && trasa->zmeneno && !VyresNeulozene(0)) return false;
   if (!MuzeBytNahrazen() || !OnOpenDocument(cesta)) {
     // The project in hand was not left after all: what was not saved still counts as unsaved,
     // and its lock, which the save prompt gave up, is taken again.
