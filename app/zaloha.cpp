@@ -33,13 +33,13 @@ bool PrectiInterval(const std::string& text, int& minuty) {
   size_t a = 0, b = text.size();
   while (a < b && mezera(text[a])) ++a;
   while (b > a && mezera(text[b - 1])) --b;
-  if (a == b || b - a > 3) return false;
+  if (a == b) return false;
   int n = 0;
   for (size_t i = a; i < b; ++i) {
     if (text[i] < '0' || text[i] > '9') return false;
     n = n * 10 + (text[i] - '0');
+    if (n > NEJDELSI_INTERVAL_ZALOHY) return false;
   }
-  if (n > NEJDELSI_INTERVAL_ZALOHY) return false;
   minuty = n;
   return true;
 }
