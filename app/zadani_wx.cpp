@@ -23,7 +23,17 @@ C_DialZadani::C_DialZadani(wxWindow* rodic, const char* titulek, const char* pop
   svisle->Add(popis_, 0, wxALL | wxEXPAND, 8);
   edit_ = new wxTextCtrl(this, IDC_TEXT, U(text), wxDefaultPosition, wxSize(260, 60),
                          wxTE_MULTILINE | wxVSCROLL);
-  if (max_delka > 0) edit_->SetMaxLength(static_cast<unsigned long>(max_delka));
+  // The toolkit limits only single-line edits itself.
+  if (max_delka > 0) {
+    edit_->Bind(wxEVT_TEXT, [this, max_delka](wxCommandEvent& e) {
+      e.Skip();
+      const wxString t = edit_->GetValue();
+      if (t.length() > static_cast<size_t>(max_delka)) {
+        edit_->ChangeValue(t.Left(static_cast<size_t>(max_delka)));
+        edit_->SetInsertionPointEnd();
+      }
+    });
+  }
   svisle->Add(edit_, 1, wxLEFT | wxRIGHT | wxEXPAND, 8);
   auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
   pouzit_ = new wxButton(this, IDC_POUZIT, U(TextNeboVychozi(111, "&Použít")));
@@ -51,8 +61,8 @@ C_DialZadani::C_DialZadani(wxWindow* rodic, const char* titulek, const char* pop
 }
 
 void C_DialZadani::NastavTexty() {
-  SetTitle(U(TextNeboVychozi(109, "Zadání")));
-  popis_->SetLabel(U(TextNeboVychozi(110, "Hodnota:")));
+  SetTitle(U(TextNeboVychozi(109, "Automatické ukládání")));
+  popis_->SetLabel(U(TextNeboVychozi(110, "Interval v minutách (0 vypne):")));
   pouzit_->SetLabel(U(TextNeboVychozi(111, "&Použít")));
   zrusit_->SetLabel(U(TextNeboVychozi(112, "&Zrušit")));
 }
