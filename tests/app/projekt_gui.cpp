@@ -19,6 +19,7 @@
 #include "model/vykres.h"
 #include "platform/config.h"
 #include "program_okno.h"
+#include "slozka_testu.h"
 #include "texty.h"
 #include "zaloha.h"
 #include "zamek.h"
@@ -27,12 +28,7 @@ namespace {
 
 class ProjektOkno : public ProgramOkno {
  protected:
-  static std::string Precti(const std::string& cesta) {
-    std::ifstream f(cesta, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
+  static std::string Precti(const std::string& cesta) { return PrectiSoubor(cesta); }
   static bool Existuje(const std::string& cesta) { return std::filesystem::exists(cesta); }
 
   // Settings the program finds at its start.
@@ -255,9 +251,7 @@ TEST_F(ProjektOkno, ATemplateFromTheMenuGivesAnUnnamedProjectWithItsSettings) {
 
 TEST_F(ProjektOkno, AProjectWhoseDocumentTypeCannotBeLoadedIsOfferedItsRepairedCopy) {
   const std::string demo = Demo();
-  std::string obsah = Precti(demo);
-  const size_t d = obsah.find("<!DOCTYPE");
-  obsah.replace(d, obsah.find('>', d) + 1 - d, "<!DOCTYPE sewer SYSTEM \"C:\\Program Files\\Dorvex\\kanal.dtd\">");
+  const std::string obsah = SJinouDeklaraci(Precti(demo), "<!DOCTYPE sewer SYSTEM \"C:\\Program Files\\Dorvex\\kanal.dtd\">");
   const std::string vadny = slozka_ + "Stoka.sxml";
   Zapis(vadny, obsah);
   const std::string kopie = slozka_ + "STOKA__O.SXML";

@@ -525,9 +525,7 @@ TEST_F(Projekt, AProjectWhoseDocumentTypeCannotBeLoadedIsRepairedAfterTheFailedO
   const std::string dobry = slozka_ + "dobry.sxml";
   ASSERT_EQ(trasa->ZapisSe_XML(dobry, false), 0);
   trasa->SmazVse();
-  std::string obsah = Precti(dobry);
-  const size_t d = obsah.find("<!DOCTYPE");
-  obsah.replace(d, obsah.find('>', d) + 1 - d, "<!DOCTYPE sewer SYSTEM \"C:\\Dorvex\\kanal.dtd\">");
+  const std::string obsah = SJinouDeklaraci(Precti(dobry), "<!DOCTYPE sewer SYSTEM \"C:\\Dorvex\\kanal.dtd\">");
   const std::string vadny = slozka_ + "Vadny.sxml";
   Zapis(vadny, obsah);
   const std::string kopie = slozka_ + "VADNY__O.SXML";
@@ -566,9 +564,7 @@ TEST_F(Projekt, AProjectWhoseDocumentTypeCannotBeLoadedIsRepairedAfterTheFailedO
 
 TEST_F(Projekt, ATemplateWhoseDocumentTypeCannotBeLoadedIsAppliedFromItsRepairedCopy) {
   Zacni(Start::pojmenovany);
-  std::string obsah = Precti(sablona_);
-  const size_t d = obsah.find("<!DOCTYPE");
-  obsah.replace(d, obsah.find('>', d) + 1 - d, "<!DOCTYPE sewer SYSTEM \"kanal.dtd\">");
+  const std::string obsah = SJinouDeklaraci(Precti(sablona_), "<!DOCTYPE sewer SYSTEM \"kanal.dtd\">");
   const std::string vadna = slozka_ + "vadna.sxml";
   Zapis(vadna, obsah);
   vyber.odpovedi = {vadna};

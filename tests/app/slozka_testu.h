@@ -1,5 +1,6 @@
 #pragma once
-// A scratch folder of its own for each test of the program, and whole files read and written.
+// A scratch folder of its own for each test of the program, whole files read and written, and a
+// project whose document-type declaration is another one.
 
 #include <gtest/gtest.h>
 
@@ -29,4 +30,11 @@ inline std::string PrectiSoubor(const std::string& cesta) {
 
 inline void ZapisSoubor(const std::string& cesta, const std::string& obsah) {
   std::ofstream(cesta, std::ios::binary | std::ios::trunc) << obsah;
+}
+
+// The project text with its document-type declaration replaced by `deklarace`.
+inline std::string SJinouDeklaraci(std::string obsah, const std::string& deklarace) {
+  const size_t d = obsah.find("<!DOCTYPE");
+  if (d != std::string::npos) obsah.replace(d, obsah.find('>', d) + 1 - d, deklarace);
+  return obsah;
 }
