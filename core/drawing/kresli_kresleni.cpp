@@ -261,6 +261,8 @@ void CKresli::KresliPrechodne(plt::RenderTarget& t) {
     }
     PaintLine(t, l, area);
   }
+  // what the pointer drags
+  KresliTahy(t);
   // the zoom rubber band of this view
   if (view && g_ZoomObdelnik.okno == view) g_ZoomObdelnik.Kresli(t);
 }

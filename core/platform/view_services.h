@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ enum CursorId : int {
   CURSOR_INSERT_POPIS,
   CURSOR_SR_EDIT,
   CURSOR_WAIT,
+  CURSOR_MOVE_POPIS_TEXT,  // the text part of a label (CURSOR_MOVE_POPIS: its labelled point)
+  CURSOR_PAN,
 };
 
 struct MenuItem {
@@ -35,6 +38,22 @@ struct MenuItem {
   std::string text;      // UTF-8
   bool enabled = true;
   bool checked = false;
+};
+
+// A one-line edit box that the view makes as its child (the in-place edit of the drawing).
+// Destroying it removes the control, also while the control's own key event is being handled:
+// the control itself goes only after that event.
+class EditBox {
+ public:
+  virtual ~EditBox() = default;
+  virtual std::string GetText() = 0;
+  virtual void SetText(const std::string& utf8) = 0;
+  // Selects characters `from` to `to` (past the end: to the end) and scrolls the caret into view.
+  virtual void SetSelection(int from, int to) = 0;
+  virtual void SetFocus() = 0;
+  virtual void CaptureMouse() = 0;
+  // Lets the mouse go when the box holds it (also after the toolkit took it away).
+  virtual void ReleaseMouse() = 0;
 };
 
 class ViewServices {
@@ -55,6 +74,19 @@ class ViewServices {
   // Puts a picture of `width` x `height` pixels, painted by `paint`, on the clipboard.
   virtual bool PutPictureOnClipboard(int width, int height,
                                      const std::function<void(RenderTarget&)>& paint) = 0;
+  // Makes an edit box with the control id `id` over `rect` (the box may be taller where the
+  // toolkit needs it, growing upwards from the bottom edge). Every key pressed in it goes first
+  // to `on_key` (the drawing's key numbers); when that returns true the box does not see the key.
+  // Null when the view cannot make one.
+  virtual std::unique_ptr<EditBox> CreateEditBox(const Rect& rect, int id,
+                                                 std::function<bool(unsigned key)> on_key) {
+    (void)rect;
+    (void)id;
+    (void)on_key;
+    return nullptr;
+  }
+  // A command chosen in a popup menu of the engine goes to the view's command table.
+  virtual void Command(int id) { (void)id; }
 };
 
 // The status bar panes that the engine writes.
