@@ -438,8 +438,10 @@ class CKresli {
   // The cursor of the drawing: stored and set on the view.
   void NastavKurzor(int kurzor);
   int VratKurzor() const { return akt_kurzor; }
-  // Sheet units of the stationing and the level under the last pointer position.
-  void SpoctiPoziciMysi(struct DL_Trasa* hlava);
+  // The stationing, the datum level and the level under the pointer where it last reached the
+  // hit testing (mys_staniceni, mys_sr, mys_kota). They are worked out when they are asked for:
+  // the datum level takes a walk of the route, which a pointer move need not pay.
+  void SpoctiPoziciMysi();
   // What the pointer drags, drawn over the sheet: the grade-line and parallel-run rubber lines.
   void KresliTahy(plt::RenderTarget& t);
 
@@ -466,7 +468,8 @@ class CKresli {
   std::unique_ptr<CCiselnyEdit> edit;            // the in-place edit
   std::vector<std::unique_ptr<CCiselnyEdit>> edit_ke_zruseni;  // closed inside its own key
   int edit_v_obsluze = 0;                        // depth of the edit's key handling
-  int stisk_y = 0;                               // window y of the press that began a drag
+  plt::Point bod_pozice{};                       // sheet point where the pointer last reached hit testing
+  bool pozice_spoctena = true;                   // mys_* hold the values for it
 
  public:
   // --- printing
@@ -521,6 +524,16 @@ class CKresli {
   void NastavDialogTyp();
 
  private:
+  // The hover report of a line's record to a registered host.
+  void HlasHover(const C_Line* l);
+  // The lines that may be in a state other than 0: those found in a state by a walk of the
+  // whole list after the list last changed, those that the highlight set, and the edited
+  // elements. A state set on a line directly, not through these members, shows from the next
+  // change of the list on.
+  const std::vector<const C_Line*>& VratCaryVeStavu();
+  std::vector<const C_Line*> cary_ve_stavu;      // found by the walk
+  std::vector<const C_Line*> cary_ve_stavu_vse;  // with the others, for the paint
+  std::uint64_t cary_ve_stavu_generace = 0;
   // The lines that KresliCurr highlighted; they go with the display list.
   std::vector<C_Line*> zvyraznene;
   SL_Line* zvyrazneny_curr = nullptr;  // the current element they were highlighted for

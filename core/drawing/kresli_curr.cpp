@@ -23,6 +23,10 @@ int Secti(long long a, long long b) {
 void CKresli::KresliCurrMouseMove(C_Line* l) {
   if (!l) return;
   if (view) view->RequestRepaint(false);
+  HlasHover(l);
+}
+
+void CKresli::HlasHover(const C_Line* l) {
   // The hover reports to a host: a record once, however many of its lines light up.
   S_Trasa* R = l->owner;
   if (!R || !event_hwnd || !prog_user_id) return;
@@ -103,6 +107,7 @@ void CKresli::KresliCurr() {
     }
   } else {
     C_Line* curr = l_curr->line;
+    HlasHover(curr);
     if (curr != v_dialogu && curr->state != 2) {
       if (std::find(zvyraznene.begin(), zvyraznene.end(), curr) == zvyraznene.end())
         zvyraznene.push_back(curr);
@@ -111,6 +116,24 @@ void CKresli::KresliCurr() {
     }
   }
   FormatMsg();
+}
+
+const std::vector<const C_Line*>& CKresli::VratCaryVeStavu() {
+  if (cary_ve_stavu_generace != generace) {
+    cary_ve_stavu.clear();
+    for (const C_Line& l : lines)
+      if (l.state != 0) cary_ve_stavu.push_back(&l);
+    cary_ve_stavu_generace = generace;
+  }
+  std::vector<const C_Line*>& v = cary_ve_stavu_vse;
+  v.assign(cary_ve_stavu.begin(), cary_ve_stavu.end());
+  auto pridej = [&v](const C_Line* l) {
+    if (std::find(v.begin(), v.end(), l) == v.end()) v.push_back(l);
+  };
+  for (const C_Line* l : zvyraznene) pridej(l);
+  if (l_dialog) pridej(l_dialog->line);
+  if (l_edit) pridej(l_edit->line);
+  return v;
 }
 
 // ---- finding elements ----

@@ -76,14 +76,27 @@ bool CKresli::JeDialogViditelny(int dialog) const {
 SL_Line* CKresli::NajdiNejblizsi(int xs, int ys, bool (*filtr)(const S_Trasa*)) {
   SL_Line* nejblizsi = nullptr;
   double nejmensi = 0.0;
-  for (SL_Line* u = l_head; u; u = u->next) {
-    const C_Line& l = *u->line;
+  double mez = 0.0;  // lines whose box lies farther than this cannot be nearer
+  const double px = xs, py = ys;
+  // The records' storage holds them in list order, node by node.
+  const std::size_t pocet = lines.size();
+  for (std::size_t i = 0; i < pocet; ++i) {
+    const C_Line& l = lines[i];
     if (!l.owner || (filtr && !filtr(l.owner))) continue;
+    if (nejblizsi) {
+      // The distance measured below is never shorter than the distance to the line's box less
+      // the rounding of its foot point (under 1.5 units), so a box this far off is passed over
+      // without changing which line is nearest.
+      const double dx = std::fmax(std::fmax(std::fmin(l.x1, l.x2) - px, px - std::fmax(l.x1, l.x2)), 0.0);
+      const double dy = std::fmax(std::fmax(std::fmin(l.y1, l.y2) - py, py - std::fmax(l.y1, l.y2)), 0.0);
+      if (dx * dx + dy * dy > mez) continue;
+    }
     int fx, fy;
     const double d = VzdalenostBoduOdPrimky(xs, ys, l.x1, l.y1, l.x2, l.y2, fx, fy);
     if (!nejblizsi || d < nejmensi) {
-      nejblizsi = u;
+      nejblizsi = &line_nodes[i];
       nejmensi = d;
+      mez = (d + 2.0) * (d + 2.0);
     }
   }
   return nejblizsi;
@@ -95,11 +108,14 @@ SL_Line* CKresli::NajdiNejblizsiPodleModu(int xs, int ys) {
   return NajdiNejblizsi(xs, ys, nullptr);
 }
 
-void CKresli::SpoctiPoziciMysi(DL_Trasa* hlava) {
-  const int xs = x_skut(mouse_x), ys = y_skut(mouse_y);
+void CKresli::SpoctiPoziciMysi() {
+  if (pozice_spoctena) return;
+  pozice_spoctena = true;
+  C_Trasa* tr = C_Trasa::GetPointer();
+  const int xs = bod_pozice.x, ys = bod_pozice.y;
   mys_staniceni = xs * static_cast<double>(vykres->meritko_delka_f) / 1000.0;
   double st = 0.0;
-  mys_sr = VratSrovnavaciRovinu(hlava, mys_staniceni, st);
+  mys_sr = VratSrovnavaciRovinu(tr ? tr->hlava : nullptr, mys_staniceni, st);
   mys_kota = mys_sr - ys * static_cast<double>(vykres->meritko_vyska_f) / 10000.0;
 }
 
@@ -183,7 +199,9 @@ void CKresli::OnMouseMove(unsigned flags, plt::Point point, DL_Trasa* hlava) {
   }
 
   if (!l_head) return;
-  SpoctiPoziciMysi(hlava);
+  (void)hlava;  // the route's head: SpoctiPoziciMysi takes it when it is asked
+  bod_pozice = plt::Point{x_skut(point.x), y_skut(point.y)};
+  pozice_spoctena = false;
   if (flags != MK_LBUTTON) {
     SL_Line* u = NajdiNejblizsiPodleModu(x_skut(point.x), y_skut(point.y));
     if (u) l_curr = u;

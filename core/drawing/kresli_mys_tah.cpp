@@ -125,12 +125,9 @@ void CKresli::DokonciTahNivelety() {
   R->kota_horni = horni - H;
   R->kota_dolni = dolni - H;
   if (R->sachta) {
-    // A bottom that was never given stays so (it would otherwise come out as a real level).
     const double dno = R->sachta->dolni_kota;
-    if (dno > MEZ_NEZADANE_KOTY) {
-      R->sachta->dolni_kota = dno - H;
-      tr->ZmenVyskovuKotu(R->id, R->staniceni, dno, dno - H);
-    }
+    R->sachta->dolni_kota = dno - H;
+    tr->ZmenVyskovuKotu(R->id, R->staniceni, dno, dno - H);
   }
   R->niveleta_zadana = '*';
   tr->ZmenVyskovuKotu(R->id, R->staniceni, horni, horni - H);
@@ -166,6 +163,7 @@ void CKresli::DokonciTahSoubehu() {
 // ---- elevation marks and labels ----
 
 void CKresli::VlozKotu() {
+  SpoctiPoziciMysi();
   C_Trasa* tr = C_Trasa::GetPointer();
   S_Trasa* vlastnik = l_curr ? l_curr->line->owner : nullptr;
   tr->ZacniUpravu();
@@ -186,6 +184,7 @@ void CKresli::VlozKotu() {
 }
 
 void CKresli::VlozPopis() {
+  SpoctiPoziciMysi();
   C_Trasa* tr = C_Trasa::GetPointer();
   S_Trasa* vlastnik = l_curr ? l_curr->line->owner : nullptr;
   S_Texty texty;
@@ -220,6 +219,7 @@ bool CKresli::PosunKotuNeboPopis() {
   }
 
   if (dialogy) dialogy->Skryj(co == KOTA ? I_DialogyKresleni::VKOTA : I_DialogyKresleni::POPIS);
+  SpoctiPoziciMysi();
   // The record moves by being added anew and then removed; a drop on its own place, or one that
   // cannot be added, leaves it where it is.
   bool zmena = false;
