@@ -310,7 +310,7 @@ void CKresli::OnKeyDown(unsigned key, unsigned /*repeat*/, unsigned /*flags*/) {
         Zoom(client, 1);
         prekresli();
       }
-      if (tr && tr->simulace_nactena) Prestav();
+      if (tr && tr->JsouMouseData()) Prestav();
       break;
     case VK_SPACE:
     case VK_M:

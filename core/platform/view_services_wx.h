@@ -58,6 +58,11 @@ class WxViewServices : public ViewServices {
   void ScreenMetrics(int& width_mm, int& height_mm, int& width_px, int& height_px) override;
   bool PutPictureOnClipboard(int width, int height,
                              const std::function<void(RenderTarget&)>& paint) override;
+  // A wxTextCtrl child of the window (platform/edit_box_wx.cpp).
+  std::unique_ptr<EditBox> CreateEditBox(const Rect& rect, int id,
+                                         std::function<bool(unsigned key)> on_key) override;
+  // The command goes to the window as a menu event, as a popup owned by it would send it.
+  void Command(int id) override;
 
  private:
   wxWindow* window_;
