@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <random>
 
 #include "model/vychozi.h"
 #include "mys_prostredi.h"
@@ -769,4 +770,41 @@ TEST_F(MysTest, KeysZoomPanAndReachThePlaybackOnlyWithResults) {
   EXPECT_EQ(prehravani.klavesy, std::vector<unsigned>(std::begin(klavesy), std::end(klavesy)));
   std::remove(vysledky.c_str());
   kresli->NastavPrehravani(nullptr);
+}
+
+TEST_F(MysTest, TheHitTestFindsWhatAWalkOverEveryLineFinds) {
+  // Random segments of every slope, some of them points or sharing ends, and pointers all over:
+  // the nearest line with the earliest of equal distances, as measuring every line gives it.
+  std::mt19937 nahoda(20240611);
+  std::uniform_int_distribution<int> souradnice(-3000, 3000);
+  std::uniform_int_distribution<int> kratka(-40, 40);
+  S_Trasa zaznamy[3];
+  std::vector<std::array<int, 4>> usecky;
+  for (int i = 0; i < 600; ++i) {
+    const int x = souradnice(nahoda), y = souradnice(nahoda);
+    std::array<int, 4> u{x, y, x + kratka(nahoda) * (i % 5), y + kratka(nahoda) * (i % 3)};
+    if (i % 17 == 0 && !usecky.empty()) u = usecky[usecky.size() / 2];  // the same line twice
+    usecky.push_back(u);
+    kresli->PridejLine(u[0], u[1], u[2], u[3], i % 9 == 0 ? nullptr : &zaznamy[i % 3], VKT_OBECNY);
+  }
+  Meritko(1.0);
+  for (int k = 0; k < 400; ++k) {
+    const plt::Point p{souradnice(nahoda) + 1000, souradnice(nahoda) + 3000};
+    kresli->l_curr = nullptr;
+    Najed(p);
+    const int xs = kresli->x_skut(p.x), ys = kresli->y_skut(p.y);
+    const SL_Line* nejlepsi = nullptr;
+    double d_min = 0;
+    for (const SL_Line* u = kresli->VratPrvniLine(); u; u = u->next) {
+      const C_Line& l = *u->line;
+      if (!l.owner) continue;
+      int fx, fy;
+      const double d = CKresli::VzdalenostBoduOdPrimky(xs, ys, l.x1, l.y1, l.x2, l.y2, fx, fy);
+      if (!nejlepsi || d < d_min) {
+        nejlepsi = u;
+        d_min = d;
+      }
+    }
+    ASSERT_EQ(kresli->l_curr, nejlepsi) << xs << " " << ys;
+  }
 }
