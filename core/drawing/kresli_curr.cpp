@@ -237,10 +237,9 @@ void CKresli::NastavMenuVyber(plt::Point point) {
     NastavRetezecTypu(vyber[static_cast<size_t>(i)], text);
     menu_vyber.push_back(plt::MenuItem{120 + i, text});
   }
-  if (!view || menu_vyber.empty()) return;
-  const int id = view->PopupMenu(menu_vyber, point);
+  // The view receives the command chosen and calls ZavolejVyber with it.
+  if (view && !menu_vyber.empty()) view->PopupMenu(menu_vyber, point);
   menu_vyber.clear();
-  if (id >= 120 && id <= 135) ZavolejVyber(id - 119);
 }
 
 void CKresli::ZavolejVyber(int index) {

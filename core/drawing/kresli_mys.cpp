@@ -280,9 +280,8 @@ void CKresli::OnLButtonDown(unsigned flags, plt::Point point) {
 
 void CKresli::OnRButtonDown(unsigned flags, plt::Point point) {
   if (!g_PrehravaniZastaveno || flags == (MK_LBUTTON | MK_RBUTTON)) return;
-  if (!view || menu_popup.empty()) return;
-  const int id = view->PopupMenu(menu_popup, point);
-  if (id) view->Command(id);
+  // The view receives the command chosen.
+  if (view && !menu_popup.empty()) view->PopupMenu(menu_popup, point);
 }
 
 void CKresli::OnLButtonDblClk(unsigned /*flags*/, plt::Point /*point*/) {

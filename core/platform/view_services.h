@@ -85,8 +85,6 @@ class ViewServices {
     (void)on_key;
     return nullptr;
   }
-  // A command chosen in a popup menu of the engine goes to the view's command table.
-  virtual void Command(int id) { (void)id; }
 };
 
 // The status bar panes that the engine writes.

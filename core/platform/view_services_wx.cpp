@@ -100,12 +100,6 @@ void WxViewServices::ReleaseMouse() {
   if (window_->HasCapture()) window_->ReleaseMouse();
 }
 
-void WxViewServices::Command(int id) {
-  wxCommandEvent e(wxEVT_MENU, id);
-  e.SetEventObject(window_);
-  window_->GetEventHandler()->ProcessEvent(e);
-}
-
 int WxViewServices::PopupMenu(const std::vector<MenuItem>& items, Point at) {
   wxMenu menu;
   for (const MenuItem& i : items) {

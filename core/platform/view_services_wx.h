@@ -61,8 +61,6 @@ class WxViewServices : public ViewServices {
   // A wxTextCtrl child of the window (platform/edit_box_wx.cpp).
   std::unique_ptr<EditBox> CreateEditBox(const Rect& rect, int id,
                                          std::function<bool(unsigned key)> on_key) override;
-  // The command goes to the window as a menu event, as a popup owned by it would send it.
-  void Command(int id) override;
 
  private:
   wxWindow* window_;

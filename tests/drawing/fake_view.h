@@ -50,6 +50,8 @@ class FakeView : public plt::ViewServices {
   int popup_answer = 0;  // what the next popup menus return
   std::vector<std::vector<plt::MenuItem>> popups;
   std::vector<int> commands;
+  // Where a chosen command goes, as the program's canvas sends it to its command table.
+  std::function<void(int)> on_command;
   bool can_edit = true;
   FakeEditBox::State edit;
   plt::Rect client{0, 0, 800, 600};
@@ -69,9 +71,12 @@ class FakeView : public plt::ViewServices {
   void ReleaseMouse() override {}
   int PopupMenu(const std::vector<plt::MenuItem>& items, plt::Point) override {
     popups.push_back(items);
+    if (popup_answer) {
+      commands.push_back(popup_answer);
+      if (on_command) on_command(popup_answer);
+    }
     return popup_answer;
   }
-  void Command(int id) override { commands.push_back(id); }
   std::unique_ptr<plt::EditBox> CreateEditBox(const plt::Rect& rect, int,
                                               std::function<bool(unsigned)> keys) override {
     if (!can_edit) return nullptr;

@@ -53,6 +53,10 @@ class MysTest : public BuilderTest {
     UvolniDrzeneKlavesy();
     g_PrehravaniZastaveno = 1;
     kresli->SetCWnd(&view);
+    // the selection popup's commands, as the program's command table routes them
+    view.on_command = [this](int id) {
+      if (id >= 120 && id <= 135) kresli->ZavolejVyber(id - 119);
+    };
     kresli->SetStatusBar(&bar);
     kresli->NastavDialogy(&dialogy);
     plt::SetPrompts(&prompts);
