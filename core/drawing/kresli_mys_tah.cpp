@@ -317,8 +317,8 @@ void CKresli::NastavSR() {
   double v = 0.0;
   if (!text.empty() && !PrectiCislo(text, v)) {
     // Refused: the box stays open for a correction.
-    plt::MessageBox(dll_lang_Format(45101, "\"%s\" není číslo.", text.c_str()),
-                    dll_lang_Format(45102, "Srovnávací rovina"), plt::MB_OK | plt::MB_ICONWARNING);
+    plt::MessageBox(dll_lang_Format(45501, "\"%s\" není číslo.", text.c_str()),
+                    dll_lang_Format(45502, "Srovnávací rovina"), plt::MB_OK | plt::MB_ICONWARNING);
     NastavKurzor(plt::CURSOR_SR_EDIT);
     edit->Ukaz();
     edit->Oznac(0, 30);

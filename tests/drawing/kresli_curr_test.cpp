@@ -251,7 +251,7 @@ TEST(KatalogKresleni, TextsTakeTheValuesTheyAreGiven) {
       {505, "%lf"}, {506, ""},
       {531, "%s"}, {532, "%s"}, {533, "%s"}, {534, "%s"}, {535, "%s"}, {536, "%s"},
       {543, ""}, {544, "%s"}, {545, "%s"},
-      {551, "%lf %lf %lf %lf"}, {45101, "%s"}, {45102, ""},
+      {551, "%lf %lf %lf %lf"}, {45501, "%s"}, {45502, ""},
   };
   for (const char* jazyk : {"en", "cs"}) {
     ASSERT_TRUE(dll_lang_SetLanguage(jazyk)) << jazyk;
