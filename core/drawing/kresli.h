@@ -19,6 +19,7 @@
 #include "drawing/geometrie.h"
 #include "drawing/kontrola.h"
 #include "drawing/mody.h"
+#include "drawing/kresli_dialogy.h"
 #include "drawing/ram.h"
 #include "drawing/zasoba.h"
 #include "platform/render_target.h"
@@ -178,7 +179,9 @@ class CKresli {
   CKresli& operator=(const CKresli&) = delete;
 
   // ---- binding ----
-  // Binds the view that the engine paints for (null unbinds).
+  // Binds the view that the engine paints for (null unbinds). The first binding makes the
+  // dialogs that are missing (through the dialog maker), the right-click popup and the first
+  // cursor; a later one only stores the view.
   void SetCWnd(plt::ViewServices* view);
   plt::ViewServices* VratView() const { return view; }
   void SetStatusBar(plt::StatusBar* bar) { status_bar = bar; }
@@ -432,9 +435,7 @@ class CKresli {
   // Closes the in-place edit; while its own key is being handled it goes only afterwards.
   void ZrusEdit();
 
-  void NastavDialogy(I_DialogyKresleni* d) { dialogy = d; }
   void NastavPrehravani(I_Prehravani* p) { prehravani = p; }
-  I_DialogyKresleni* VratDialogy() const { return dialogy; }
   // The cursor of the drawing: stored and set on the view.
   void NastavKurzor(int kurzor);
   int VratKurzor() const { return akt_kurzor; }
@@ -463,7 +464,6 @@ class CKresli {
   double VratPosunNivelety() const;
   void Prestav();  // rebuild the profile and repaint the view
 
-  I_DialogyKresleni* dialogy = nullptr;
   I_Prehravani* prehravani = nullptr;
   std::unique_ptr<CCiselnyEdit> edit;            // the in-place edit
   std::vector<std::unique_ptr<CCiselnyEdit>> edit_ke_zruseni;  // closed inside its own key
@@ -489,6 +489,38 @@ class CKresli {
   static bool VratCestuChyb(std::string& cesta);
 
   // --- dialogs and commands
+  // Who makes the dialogs when a view binds the engine (null: nobody, the engine goes without).
+  void NastavTvurceDialogu(I_TvurceDialogu* tvurce) { tvurce_dialogu = tvurce; }
+  // The dialog of a resource id; null when it was never made.
+  C_DialogKresli* VratDialog(int id) const;
+  // Lets every dialog go, in a fixed order, while their parent window still exists.
+  void ZnicDialogy();
+  void NastavDialogTyp();
+  void SchovejDialogy();
+  void UkazDialogTrasa();
+  void UpdateTrasa();
+  void NastavKresliDialVykres();
+  void NastavKresliPosunStan();
+  void NastavKresliDialSklon();
+  void NastavKresliDialZapisRozsah();
+  void NastavKresliDialOrient();
+  void NastavKresliDialVstupQ();
+  void ZapsatVykopy();
+  void NastavVzhledMaterialuPodleAutora();
+  void PrectiDXF(const std::string& soubor, const std::string& vrstvy, bool novy);
+  void PrectiPOL_XY(const std::string& soubor, int mod);
+  void PrectiXML_Import(const std::string& soubor, const std::string& volby);
+  void KrokZpet();
+  void KrokVpred();
+  void DefaultVykres();
+  void VykresNastavRamecek(char zapnout, int a, int b, int c, int d);
+  void VykresNastavNadpis(const char* text);
+  void NastavTabulky(bool a, bool b, bool c, bool d, bool e);
+  void ZapniVypniVykopy(bool zapnout);
+  void UpravNadpisUprTeren(const char* text);
+  void UpravPoziciUprTeren(int start, int konec);
+  void OnPotrubiPlg();
+  void OnVykopyPlg() {}
 
   // --- current element and status
   // Highlight of the current element (drawn over the sheet by the next paint) and its status
@@ -520,8 +552,6 @@ class CKresli {
   void NastavRetezecTypu(SL_Line* uzel, std::string& text);
   // Entry 1 to 16 becomes current and its dialog opens; nothing past the count.
   void ZavolejVyber(int index);
-  // The dialog of the current element (the element is marked as edited).
-  void NastavDialogTyp();
 
  private:
   // The hover report of a line's record to a registered host.
@@ -570,7 +600,7 @@ class CKresli {
   int smer_kroku = 0;             // last manual playback step: 1 back, 2 forward
   int vyber_predpona = 0;
   std::array<SL_Line*, 16> vyber{};  // entries of the selection popup
-  std::vector<plt::MenuItem> menu_popup;   // right-click menu
+  std::vector<plt::MenuItem> menu_popup;   // right-click menu, built when the dialogs are made
   std::vector<plt::MenuItem> menu_druhe;
   std::vector<plt::MenuItem> menu_vyber;   // selection popup
 
@@ -600,6 +630,9 @@ class CKresli {
   plt::Rect invertovany{};        // cleared by zooming
   plt::ViewServices* view = nullptr;
   std::string stavovy_text;
+  // the modeless dialogs, in their creation order (null: not made)
+  std::array<std::unique_ptr<C_DialogKresli>, PORADI_DIALOGU.size()> dialogy;
+  I_TvurceDialogu* tvurce_dialogu = nullptr;
 
   // grade-line drag: previous break, dragged point, next break (window points), start y
   int niv_x1 = 0, niv_y1 = 0, niv_x = INT_MAX, niv_y = 0, niv_x2 = 0, niv_y2 = 0, niv_start_y = 0;

@@ -170,7 +170,7 @@ void CKresli::Najdi_pC_Line(S_Trasa* prvek, int select) {
 
 SL_Line* CKresli::Najdi_pC_LineX(S_Trasa* prvek) {
   if (prvek && prvek->typ == TYP_VYKOP) {
-    if (dialogy && dialogy->Existuje(I_DialogyKresleni::VYKOP)) dialogy->NaplnVykop(prvek);
+    if (C_DialogKresli* d = VratDialog(DLG_VYKOP)) d->Napln(prvek);
     return nullptr;
   }
   l_curr = NajdiLine(prvek);
@@ -193,7 +193,8 @@ bool CKresli::NajdiPrvniTyp(int typ) {
   if (typ == TYP_VYKOP) {
     C_Trasa* tr = C_Trasa::GetPointer();
     S_Trasa* vykop = tr ? tr->NajdiVListu(TYP_VYKOP, 0) : nullptr;
-    if (vykop && dialogy && dialogy->Existuje(I_DialogyKresleni::VYKOP)) dialogy->NaplnVykop(vykop);
+    C_DialogKresli* d = VratDialog(DLG_VYKOP);
+    if (vykop && d) d->Napln(vykop);
     return true;
   }
   for (SL_Line* u = l_head; u; u = u->next) {
@@ -208,7 +209,7 @@ bool CKresli::NajdiPrvniTyp(int typ) {
 }
 
 void CKresli::PouzeTyp(int volba) {
-  if (dialogy && dialogy->Existuje(I_DialogyKresleni::TRASA)) dialogy->ZobrazPouzeTyp(volba);
+  if (C_DialogKresli* d = VratDialog(DLG_TRASA)) d->ZobrazPouzeTyp(volba);
 }
 
 // ---- the selection popup ----
@@ -248,15 +249,4 @@ void CKresli::ZavolejVyber(int index) {
   C_Trasa* tr = C_Trasa::GetPointer();
   if (tr && l_curr->line->owner) tr->id_aktivni = l_curr->line->owner->id;
   NastavDialogTyp();
-}
-
-// ---- the dialog of the current element ----
-
-void CKresli::NastavDialogTyp() {
-  if (g_ModyKresleni.VratMove() || !l_curr) return;
-  OdoznacMinulyEdit();
-  l_dialog = l_curr;
-  l_dialog->line->state = 3;
-  KresliCurrEdit(l_dialog->line);
-  if (l_dialog->line->owner && dialogy) dialogy->OtevriDialogPrvku(l_dialog->line->owner);
 }

@@ -68,7 +68,8 @@ int CKresli::VratNastModInformace() const { return g_ModyKresleni.VratInfo(); }
 int CKresli::VratNastBMove() const { return g_ModyKresleni.VratMove(); }
 
 bool CKresli::JeDialogViditelny(int dialog) const {
-  return dialogy && dialogy->JeViditelny(dialog);
+  const C_DialogKresli* d = VratDialog(dialog);
+  return d && d->JeViditelne();
 }
 
 // ---- hit testing ----
@@ -206,8 +207,7 @@ void CKresli::OnMouseMove(unsigned flags, plt::Point point, DL_Trasa* hlava) {
     SL_Line* u = NajdiNejblizsiPodleModu(x_skut(point.x), y_skut(point.y));
     if (u) l_curr = u;
   }
-  if (l_curr && JeDialogViditelny(I_DialogyKresleni::TRASA))
-    dialogy->VyberPodleVykresu(l_curr->line->owner);
+  if (l_curr && JeDialogViditelny(DLG_TRASA)) VratDialog(DLG_TRASA)->VyberPodleVykresu(l_curr->line->owner);
   KresliCurr();
 }
 
@@ -217,12 +217,12 @@ void CKresli::OnLButtonDown(unsigned flags, plt::Point point) {
     OnLButtonDblClk(flags, point);
     return;
   }
-  if (JeDialogViditelny(I_DialogyKresleni::SKLON)) {
-    dialogy->VyberUzel(flags, point);
+  if (JeDialogViditelny(DLG_SKLON)) {
+    VratDialog(DLG_SKLON)->VyberUzel(flags, point);
     return;
   }
-  if (JeDialogViditelny(I_DialogyKresleni::ROZSAH_ULOZENI)) {
-    dialogy->VyberPrvek(flags, plt::Point{x_skut(point.x), y_skut(point.y)});
+  if (JeDialogViditelny(DLG_ROZSAH_ULOZENI)) {
+    VratDialog(DLG_ROZSAH_ULOZENI)->VyberPrvek(flags, plt::Point{x_skut(point.x), y_skut(point.y)});
     return;
   }
   if (g_ModyKresleni.VratPosunNiv()) tazeni = true;
@@ -236,8 +236,9 @@ void CKresli::OnLButtonDown(unsigned flags, plt::Point point) {
   if (g_ModyKresleni.VratVlozitKotu() && tr) VlozKotu();
   if (g_ModyKresleni.VratVlozitPopis() && tr) VlozPopis();
 
-  if (JeDialogViditelny(I_DialogyKresleni::POSUN_STANICENI)) {
-    if (l_curr && l_curr->line->owner) dialogy->NastavStaniceni(l_curr->line->owner->staniceni);
+  if (JeDialogViditelny(DLG_POSUN_STANICENI)) {
+    if (l_curr && l_curr->line->owner)
+      VratDialog(DLG_POSUN_STANICENI)->NastavStaniceni(l_curr->line->owner->staniceni);
     return;
   }
   if (g_ModyKresleni.VratPosunNiv()) ZacniTahNivelety(point);
@@ -285,8 +286,8 @@ void CKresli::OnRButtonDown(unsigned flags, plt::Point point) {
 }
 
 void CKresli::OnLButtonDblClk(unsigned /*flags*/, plt::Point /*point*/) {
-  if (!g_PrehravaniZastaveno || !dialogy || !dialogy->Existuje(I_DialogyKresleni::TRASA)) return;
-  dialogy->UkazTrasu(l_curr ? l_curr->line->owner : nullptr);
+  if (!g_PrehravaniZastaveno) return;
+  if (C_DialogKresli* d = VratDialog(DLG_TRASA)) d->Ukaz(l_curr ? l_curr->line->owner : nullptr);
 }
 
 void CKresli::OnMButtonDown(unsigned /*flags*/, plt::Point /*point*/) {

@@ -218,7 +218,7 @@ bool CKresli::PosunKotuNeboPopis() {
     return false;
   }
 
-  if (dialogy) dialogy->Skryj(co == KOTA ? I_DialogyKresleni::VKOTA : I_DialogyKresleni::POPIS);
+  if (C_DialogKresli* d = VratDialog(co == KOTA ? DLG_VYSKOVA_KOTA : DLG_POPIS)) d->SchovejOkno();
   SpoctiPoziciMysi();
   // The record moves by being added anew and then removed; a drop on its own place, or one that
   // cannot be added, leaves it where it is.

@@ -1,8 +1,8 @@
 #pragma once
 // The tool mode of the profile view (what a click in the drawing does), the keys held down in
-// it, the in-place numeric edit of a datum level, and what the pointer and the keys need of the
-// modeless dialogs and of the playback. The engine's input handlers (drawing/kresli_mys*.cpp)
-// work on these; the picking dialogs read the tool mode.
+// it, the in-place numeric edit of a datum level, and what the keys need of the playback. The
+// engine's input handlers (drawing/kresli_mys*.cpp) work on these; the picking dialogs read the
+// tool mode.
 
 #include <functional>
 #include <memory>
@@ -109,40 +109,6 @@ bool JeKlavesaDrzena(unsigned klavesa);
 // 1 while the playback of simulation time series is stopped; the pointer handlers stay idle
 // while it runs.
 extern unsigned char g_PrehravaniZastaveno;
-
-// The modeless dialogs that the pointer and the keys talk to, by their resource numbers. The
-// dialog glue implements it over the dialogs it made; a dialog that does not exist is not
-// visible, and calls for it do nothing.
-class I_DialogyKresleni {
- public:
-  enum : int {
-    TRASA = 129,
-    VYKOP = 162,
-    POSUN_STANICENI = 164,
-    SKLON = 175,
-    VKOTA = 180,
-    POPIS = 181,
-    ROZSAH_ULOZENI = 189,
-  };
-  virtual ~I_DialogyKresleni() = default;
-  virtual bool Existuje(int dialog) = 0;
-  virtual bool JeViditelny(int dialog) = 0;
-  virtual void Skryj(int dialog) = 0;
-  // The slope dialog picks a node at a window point.
-  virtual void VyberUzel(unsigned flags, plt::Point bod) = 0;
-  // The save-range dialog picks an element at a sheet point.
-  virtual void VyberPrvek(unsigned flags, plt::Point bod_listu) = 0;
-  // The stationing-shift dialog takes its start.
-  virtual void NastavStaniceni(double staniceni) = 0;
-  // The route table follows the drawing, is shown at a record (null: none), or lists one kind.
-  virtual void VyberPodleVykresu(S_Trasa* prvek) = 0;
-  virtual void UkazTrasu(S_Trasa* prvek) = 0;
-  virtual void ZobrazPouzeTyp(int volba) = 0;
-  // The trench dialog shows a trench record.
-  virtual void NaplnVykop(S_Trasa* prvek) = 0;
-  // The editing dialog of the record's type is filled with it and shown.
-  virtual void OtevriDialogPrvku(S_Trasa* prvek) = 0;
-};
 
 // The playback of simulation time series: its keys (Space, P, M, comma, full stop) reach it
 // while the route has a results file.

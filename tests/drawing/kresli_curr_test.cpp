@@ -145,7 +145,11 @@ TEST_F(MysTest, FindingARecordMakesItCurrentAndScrollsItIntoView) {
   EXPECT_EQ(dialogy.otevreny, Zaznam(TYP_TEREN, 30.0));
   kresli->PouzeTyp(9);
   EXPECT_EQ(dialogy.volani.back(), "pouze 9");
+  // without a route table
+  kresli->ZnicDialogy();
   dialogy.trasa_existuje = false;
+  kresli->SetCWnd(&view);
+  ASSERT_EQ(kresli->VratDialog(DLG_TRASA), nullptr);
   kresli->PouzeTyp(3);
   EXPECT_EQ(dialogy.volani.back(), "pouze 9");
 }

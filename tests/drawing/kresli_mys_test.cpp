@@ -135,9 +135,9 @@ TEST_F(Niveleta, APressThatEndedEarlyLeavesTheRouteAlone) {
     bool bez_aktualniho;
     const char* volani;  // what the dialog was asked, "" for none
   } pripady[] = {
-      {"slope dialog", I_DialogyKresleni::SKLON, false, "uzel"},
-      {"save-range dialog", I_DialogyKresleni::ROZSAH_ULOZENI, false, "prvek"},
-      {"stationing shift", I_DialogyKresleni::POSUN_STANICENI, false, "staniceni 30.00"},
+      {"slope dialog", DLG_SKLON, false, "uzel"},
+      {"save-range dialog", DLG_ROZSAH_ULOZENI, false, "prvek"},
+      {"stationing shift", DLG_POSUN_STANICENI, false, "staniceni 30.00"},
       {"nothing current", 0, true, "tabulka"},
   };
   for (const auto& p : pripady) {
@@ -248,7 +248,7 @@ TEST_F(MysTest, HoverPicksTheNearestOwnedLineAndDescribesItsRecord) {
     EXPECT_EQ(dialogy.v_tabulce, nullptr);  // the route table is not shown
   }
   // a shown route table follows the pointer
-  dialogy.viditelne = {I_DialogyKresleni::TRASA};
+  dialogy.viditelne = {DLG_TRASA};
   S_Trasa* kultura = Zaznam(TYP_KULTURA, 75.0);
   Najed(Stred(Cara(kultura)));
   EXPECT_EQ(dialogy.v_tabulce, kultura);

@@ -4,6 +4,7 @@
 // sheet unit per pixel with the origin at (-1000, -3000), so a window point is a sheet point
 // moved by that origin and back without loss.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,29 +20,50 @@ struct FakeStatusBar : plt::StatusBar {
   }
 };
 
-struct FakeDialogy : I_DialogyKresleni {
-  std::vector<int> viditelne;  // dialogs shown
-  bool trasa_existuje = true;
+// Makes the engine's dialogs as dialogs that note what they are asked.
+struct FakeDialogy : I_TvurceDialogu {
+  std::vector<int> viditelne;  // the dialogs shown
+  bool trasa_existuje = true;  // the route table is made
   std::vector<std::string> volani;
-  S_Trasa* otevreny = nullptr;  // the record the last editing dialog was opened for
+  S_Trasa* otevreny = nullptr;  // the record the last editing dialog was filled with
   S_Trasa* v_tabulce = nullptr;
-  bool Existuje(int d) override { return d != TRASA || trasa_existuje; }
-  bool JeViditelny(int d) override {
-    for (int v : viditelne)
-      if (v == d) return true;
-    return false;
+
+  class Dialog : public C_DialogKresli {
+   public:
+    Dialog(int id, FakeDialogy& d) : C_DialogKresli(id), d_(d) {}
+    void UkazOkno() override { d_.viditelne.push_back(VratId()); }
+    void SchovejOkno() override {
+      d_.volani.push_back("skryj " + std::to_string(VratId()));
+      d_.viditelne.erase(std::remove(d_.viditelne.begin(), d_.viditelne.end(), VratId()), d_.viditelne.end());
+    }
+    bool JeViditelne() const override {
+      return std::find(d_.viditelne.begin(), d_.viditelne.end(), VratId()) != d_.viditelne.end();
+    }
+    void Napln(S_Trasa* r) override {
+      if (VratId() == DLG_VYKOP)
+        d_.volani.push_back("vykop " + plt::Format("%0.2lf", r->staniceni));
+      else
+        d_.otevreny = r;
+    }
+    void Ukaz(S_Trasa* r) override {
+      d_.volani.push_back(r ? "tabulka " + plt::Format("%0.2lf", r->staniceni) : "tabulka");
+    }
+    void VyberPodleVykresu(S_Trasa* r) override { d_.v_tabulce = r; }
+    void ZobrazPouzeTyp(int v) override { d_.volani.push_back("pouze " + std::to_string(v)); }
+    void NastavStaniceni(double st) override {
+      d_.volani.push_back("staniceni " + plt::Format("%0.2lf", st));
+    }
+    void VyberUzel(unsigned, plt::Point) override { d_.volani.push_back("uzel"); }
+    void VyberPrvek(unsigned, plt::Point) override { d_.volani.push_back("prvek"); }
+
+   private:
+    FakeDialogy& d_;
+  };
+
+  std::unique_ptr<C_DialogKresli> VytvorDialog(int id, CKresli&) override {
+    if (id == DLG_TRASA && !trasa_existuje) return nullptr;
+    return std::make_unique<Dialog>(id, *this);
   }
-  void Skryj(int d) override { volani.push_back("skryj " + std::to_string(d)); }
-  void VyberUzel(unsigned, plt::Point) override { volani.push_back("uzel"); }
-  void VyberPrvek(unsigned, plt::Point) override { volani.push_back("prvek"); }
-  void NastavStaniceni(double st) override { volani.push_back("staniceni " + plt::Format("%0.2lf", st)); }
-  void VyberPodleVykresu(S_Trasa* r) override { v_tabulce = r; }
-  void UkazTrasu(S_Trasa* r) override {
-    volani.push_back(r ? "tabulka " + plt::Format("%0.2lf", r->staniceni) : "tabulka");
-  }
-  void ZobrazPouzeTyp(int v) override { volani.push_back("pouze " + std::to_string(v)); }
-  void NaplnVykop(S_Trasa* r) override { volani.push_back("vykop " + plt::Format("%0.2lf", r->staniceni)); }
-  void OtevriDialogPrvku(S_Trasa* r) override { otevreny = r; }
 };
 
 class MysTest : public BuilderTest {
@@ -52,13 +74,13 @@ class MysTest : public BuilderTest {
     g_ModyKresleni.NastavInfo();
     UvolniDrzeneKlavesy();
     g_PrehravaniZastaveno = 1;
+    kresli->NastavTvurceDialogu(&dialogy);
     kresli->SetCWnd(&view);
     // the selection popup's commands, as the program's command table routes them
     view.on_command = [this](int id) {
       if (id >= 120 && id <= 135) kresli->ZavolejVyber(id - 119);
     };
     kresli->SetStatusBar(&bar);
-    kresli->NastavDialogy(&dialogy);
     plt::SetPrompts(&prompts);
   }
   void TearDown() override {
@@ -66,6 +88,7 @@ class MysTest : public BuilderTest {
     g_ModyKresleni = C_ModyKresleni();
     UvolniDrzeneKlavesy();
     kresli->SetCWnd(nullptr);
+    kresli->ZnicDialogy();
     g_Ram.SmazHistorii();
     BuilderTest::TearDown();
   }
