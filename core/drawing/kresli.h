@@ -445,6 +445,11 @@ class CKresli {
   void SpoctiPoziciMysi();
   // What the pointer drags, drawn over the sheet: the grade-line and parallel-run rubber lines.
   void KresliTahy(plt::RenderTarget& t);
+  // The press began what its release ends (a drag, a zoom rectangle, a move of a mark or label):
+  // the view keeps the pointer until then.
+  bool CekaNaUvolneni() const;
+  // The view lost the pointer before the release: what the press began ends without a change.
+  void ZtrataMysi();
 
  private:
   bool JeDialogViditelny(int dialog) const;

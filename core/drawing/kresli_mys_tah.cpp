@@ -357,6 +357,24 @@ void CKresli::NastavSR() {
   ZrusEdit();
 }
 
+bool CKresli::CekaNaUvolneni() const {
+  if (edit) return false;  // the in-place edit holds the pointer itself
+  return niv_x != INT_MAX || sb_x1 != INT_MAX || g_ZoomObdelnik.left != -1 ||
+         g_ModyKresleni.VratMove() != 0;
+}
+
+void CKresli::ZtrataMysi() {
+  tazeni = false;
+  niv_x = INT_MAX;
+  sb_x1 = INT_MAX;
+  if (g_ZoomObdelnik.left != -1) {
+    g_ZoomObdelnik.left = -1;
+    g_ZoomObdelnik.k_left = -1;
+    g_ZoomObdelnik.znacka_viditelna = false;
+  }
+  if (view) view->RequestRepaint(false);
+}
+
 // ---- what a drag shows over the sheet ----
 
 void CKresli::KresliTahy(plt::RenderTarget& t) {
