@@ -179,7 +179,7 @@ void CKresli::OnMouseMove(unsigned flags, plt::Point point, DL_Trasa* hlava) {
   g_ModyKresleni.NastavPodleTlacitek(flags);
   mouse_x = point.x;
   mouse_y = point.y;
-  if (edit) {
+  if (edit && !edit->DrziMys()) {
     ZrusEdit();
     NastavKurzor(plt::CURSOR_INFO);
   }

@@ -119,9 +119,10 @@ class I_Prehravani {
 };
 
 // The in-place numeric edit of a datum-plane level: a one-line box that the view makes as its
-// child. It holds the mouse while it is open, so pointer moves do not close it; Enter applies
-// the value (through the engine's Enter key), Escape lets the mouse go, Up and Down step the
-// value by one.
+// child. It holds the pointer from when it is shown, so pointer moves over the view do not close
+// it (the toolkit's own grab of the pointer is asked for too, but a desktop may refuse it or end
+// it with the click that opened the box); Enter applies the value (through the engine's Enter
+// key), Escape lets the pointer go, Up and Down step the value by one.
 class CCiselnyEdit {
  public:
   static constexpr int ID = 1129;
@@ -142,6 +143,8 @@ class CCiselnyEdit {
   // The text selected (characters `od` to `do_`), scrolled into view, and the focus.
   void Oznac(int od, int do_);
   void PustMys();
+  // The box holds the pointer: pointer moves over the view do not close it.
+  bool DrziMys() const { return drzi_mys; }
   plt::EditBox& Box() { return *box; }
 
   // The screen point the pointer was to be moved to when the box is shown.

@@ -3,6 +3,7 @@
 // hidden at once and destroyed only when the event loop is next idle.
 
 #include <algorithm>
+#include <memory>
 
 #include <wx/app.h>
 #include <wx/textctrl.h>
@@ -50,7 +51,8 @@ class WxEditBox : public EditBox {
       if (k && obsluha && obsluha(k)) return;
       if (zije) e.Skip();
     });
-    ctrl_->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { captured_ = false; });
+    // The grab taken away: the box still counts as holding the pointer until it lets go.
+    ctrl_->Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) {});
     ctrl_->Show();
   }
 
@@ -77,21 +79,33 @@ class WxEditBox : public EditBox {
     ctrl_->SetSelection(std::min<long>(from, last), std::min<long>(to, last));
     ctrl_->ShowPosition(std::min<long>(to, last));
   }
-  void SetFocus() override { ctrl_->SetFocus(); }
+  // Both wait until the click that opened the box has been handled: its default handling would
+  // give the focus back to the view, and its release would end the grab.
+  void SetFocus() override {
+    wxWeakRef<wxTextCtrl> ctrl(ctrl_);
+    ctrl_->CallAfter([ctrl] {
+      if (ctrl && ctrl->IsShown()) ctrl->SetFocus();
+    });
+  }
   void CaptureMouse() override {
-    if (captured_ || ctrl_->HasCapture()) return;
-    ctrl_->CaptureMouse();
-    captured_ = true;
+    if (*captured_) return;
+    *captured_ = true;
+    wxWeakRef<wxTextCtrl> ctrl(ctrl_);
+    std::shared_ptr<bool> zachyceno = captured_;
+    ctrl_->CallAfter([ctrl, zachyceno] {
+      // unless the box let go meanwhile
+      if (ctrl && ctrl->IsShown() && *zachyceno && !ctrl->HasCapture()) ctrl->CaptureMouse();
+    });
   }
   void ReleaseMouse() override {
-    if (captured_ && ctrl_->HasCapture()) ctrl_->ReleaseMouse();
-    captured_ = false;
+    if (*captured_ && ctrl_->HasCapture()) ctrl_->ReleaseMouse();
+    *captured_ = false;
   }
 
  private:
   wxTextCtrl* ctrl_ = nullptr;
   std::function<bool(unsigned)> on_key_;
-  bool captured_ = false;
+  std::shared_ptr<bool> captured_ = std::make_shared<bool>(false);
 };
 
 }  // namespace

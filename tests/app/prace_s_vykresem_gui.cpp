@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "drawing/kresli.h"
@@ -189,6 +190,49 @@ TEST_F(PraceSVykresem, EscapeEndsTheToolModeAndAHeldKeyChoosesTheModeOfAClick) {
   EXPECT_GE(kot, 1);
   EXPECT_TRUE(k.VratNastVklKotu());
   UlozObrazovku("inserted-mark");
+  prompty_.Answer(plt::IDNO);
+  EXPECT_TRUE(Zavri());
+}
+
+TEST_F(PraceSVykresem, TheDatumLevelIsTypedInPlace) {
+  ASSERT_TRUE(Spust({Demo()})) << "no display";
+  CKresli& k = *CKresli::pKresli;
+  C_Trasa& trasa = *C_Trasa::GetPointer();
+  // the first piece of the vertical at 35 m stands on the datum line
+  S_Trasa* bod = Zaznam(TYP_TEREN, 35.0);
+  ASSERT_NE(bod, nullptr);
+  const C_Line* l = nullptr;
+  for (const SL_Line* u = k.VratPrvniLine(); u; u = u->next)
+    if (u->line->owner == bod && u->line->y1 == 0 && u->line->x1 == u->line->x2) l = u->line;
+  ASSERT_NE(l, nullptr);
+  const wxPoint p = NaObrazovce(l->x1, (l->y1 + l->y2) / 2);
+  wxUIActionSimulator sim;
+  Pohni(sim, p + wxPoint(0, -2));
+  Pohni(sim, p);
+  ASSERT_EQ(k.l_curr ? k.l_curr->line->owner : nullptr, bod);
+  sim.MouseClick();
+  Obsluz();
+  ASSERT_NE(k.VratEdit(), nullptr);
+  auto* box = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(CCiselnyEdit::ID, ramec_->Pohled()));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->HasFocus());
+  EXPECT_EQ(box->GetValue().utf8_string(), plt::Format("%0.2lf", bod->srovnavaci_rovina));
+  UlozVyrez("datum-edit", p);
+  // the pointer moving meanwhile does not close it: the box holds it
+  Pohni(sim, p + wxPoint(40, 30));
+  ASSERT_NE(k.VratEdit(), nullptr);
+  const int snimku = trasa.undo_posledni;
+  sim.Text("245,5");  // typed over the selected level, with a decimal comma
+  Obsluz();
+  sim.Char(WXK_RETURN);
+  Obsluz();
+  EXPECT_EQ(k.VratEdit(), nullptr);
+  EXPECT_EQ(wxWindow::FindWindowById(CCiselnyEdit::ID, ramec_->Pohled()), nullptr);
+  EXPECT_DOUBLE_EQ(Zaznam(TYP_TEREN, 35.0)->srovnavaci_rovina, 245.5);
+  EXPECT_EQ(trasa.undo_posledni, snimku + 1);
+  EXPECT_EQ(k.VratKurzor(), plt::CURSOR_INFO);
+  // the canvas has the keyboard back
+  EXPECT_TRUE(ramec_->Pohled()->HasFocus());
   prompty_.Answer(plt::IDNO);
   EXPECT_TRUE(Zavri());
 }
