@@ -86,6 +86,7 @@ struct S_POSUNY {
 };
 
 struct S_Trasa;
+class C_DXFVstup;
 
 // User attribute carried from the project file (singly linked, owned by its record).
 struct SL_Atribut {
@@ -530,6 +531,22 @@ public:
   // case-insensitively in its folder when the exact name is missing. False when the companion
   // name is shorter than three characters.
   bool VratCestuMouse(std::string& soubor) const;
+
+  // --- routes and objects from a DXF drawing (the model's picked polyline, its layers and texts)
+  // The picked polyline as points or manholes from `staniceni` on: 0 done, 1 no model, 2 no
+  // polyline picked or one without vertices. `nazev` names the companion files.
+  int Import_POL_DXF(const char* nazev, double staniceni, double hloubka, bool je_teren, bool obracene,
+                     C_DXFVstup* model, bool sachty, bool);
+  // Crossings, land-use, parcel, catchment and cadastral boundaries where the route crosses the
+  // polylines of their layers: 0 done, 1 no model or no memory. Like the level import, they mark
+  // the project modified when they add or change anything.
+  int ImportDXF_Invest(C_DXFVstup* model);
+  int ImportDXF_Povrchy(C_DXFVstup* model);
+  int ImportDXF_Parcely(C_DXFVstup* model);
+  int ImportDXF_Povodi(C_DXFVstup* model);
+  int ImportDXF_Katastry(C_DXFVstup* model);
+  // Terrain and pipe levels from the elevation texts near each record: 0, or 1 without a model.
+  int DoplnVysky_z_DXF(C_DXFVstup* model);
 
   // --- XML project files and the save prompt
   // Sets `verze`, the version text of the project file's version comment.
