@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -356,4 +357,47 @@ TEST_F(ExportTest, TheClipboardMetafileCarriesTheSvg) {
   EXPECT_EQ(view.clipboard_svg, svg);
   EXPECT_EQ(svg, Precti(Fixture("vse.svg")));
   k.SetCWnd(nullptr);
+}
+
+// The metafile of the sheet with every element kind holds their records: one move and one line
+// per line, an ellipse, a polygon and a text record per element, and the comment "Pelto".
+TEST_F(ExportTest, TheMetafileHoldsARecordPerElement) {
+  FakeView view;
+  k.SetCWnd(&view);
+  exportlisty::VsechnoNaListu(k);
+  const std::string emf = Vystup("export_vse.emf");
+  std::remove(emf.c_str());
+  ASSERT_EQ(k.KresliMetafile(emf), 0);
+  k.Kresli(false);
+  ASSERT_EQ(k.metafile_vysledek, 0);
+  k.SetCWnd(nullptr);
+  const std::string b = Precti(emf);
+  ASSERT_GT(b.size(), 88u);
+  auto dword = [&b](size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(b[at + i])) << (8 * i);
+    return v;
+  };
+  EXPECT_EQ(dword(40), 0x464D4520u);  // " EMF"
+  std::map<uint32_t, int> zaznamy;
+  size_t komentar = 0;
+  for (size_t at = 0; at + 8 <= b.size();) {
+    const uint32_t typ = dword(at), delka = dword(at + 4);
+    ASSERT_GE(delka, 8u);
+    if (typ == 70) komentar = at;
+    ++zaznamy[typ];
+    at += delka;
+  }
+  constexpr uint32_t MOVETOEX = 27, LINETO = 54, ELLIPSE = 42, POLYGON = 3, POLYGON16 = 86,
+                     EXTTEXTOUTW = 84, GDICOMMENT = 70, EOF_ = 14;
+  // every line, the invisible one drawn with a null pen
+  EXPECT_EQ(zaznamy[MOVETOEX], 14);
+  EXPECT_EQ(zaznamy[LINETO], 14);
+  EXPECT_EQ(zaznamy[ELLIPSE], 2);
+  EXPECT_EQ(zaznamy[POLYGON] + zaznamy[POLYGON16], 3);
+  EXPECT_EQ(zaznamy[EXTTEXTOUTW], 9);
+  EXPECT_EQ(zaznamy[GDICOMMENT], 1);
+  EXPECT_EQ(zaznamy[EOF_], 1);
+  ASSERT_NE(komentar, 0u);
+  EXPECT_EQ(b.substr(komentar + 12, 5), "Pelto");
 }
