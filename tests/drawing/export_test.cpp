@@ -214,8 +214,8 @@ TEST_F(ExportTest, FailedExportsSaySoAndKeepTheOldFile) {
   EXPECT_FALSE(std::filesystem::exists("/nonexistent-folder"));
 }
 
-// The strict reader takes both older DXF files and both DXF files of Cadrel without an error;
-// the Cadrel files hold the expected layers and entities (listed in the fixtures).
+// The strict reader takes both older DXF files and both DXF files of Cadrel without an error,
+// and finds the layers and entities listed in the fixtures.
 TEST_F(ExportTest, TheStrictDxfReaderReadsEveryDxf) {
   if (!MaEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
   for (const S_Pripad& p : PRIPADY) {
@@ -227,6 +227,7 @@ TEST_F(ExportTest, TheStrictDxfReaderReadsEveryDxf) {
     const std::string obsah = ObsahPodleEzdxf(stary);
     EXPECT_NE(obsah.find("version AC1009"), std::string::npos) << obsah;
     EXPECT_NE(obsah.find("audit errors 0 "), std::string::npos) << obsah;
+    PorovnejSOcekavanym(stary + ".ezdxf.txt", Fixture(std::string("stary_") + p.jmeno + ".ezdxf.txt"));
 
     const std::string novy = Vystup(std::string("export_ezdxf_") + p.jmeno);
     ASSERT_EQ(k.ZapisDXF_New(novy), 0);
