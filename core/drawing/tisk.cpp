@@ -135,7 +135,7 @@ int C_TiskovaUloha::Tiskni(I_Tiskarna& tiskarna, const CKresli& k, I_Rozpiska* r
     ymax = std::max({ymax, l.y1, l.y2});
   }
   if (!k.VratPrvniLine()) {
-    plt::MessageBox(dll_lang_Format(45101, "Výkres je prázdný, není co tisknout."),
+    plt::MessageBox(dll_lang_Format(45301, "Výkres je prázdný, není co tisknout."),
                     dll_lang_GetString1ByID(554), plt::MB_OK | plt::MB_ICONINFORMATION);
     return TISK_PRAZDNY;
   }
