@@ -29,7 +29,7 @@ int CKresli::ZapisDXF_New(const std::string& cesta) {
   dxf_w_set_colors_by_layers();
 
   auto bod = [ymax](double x, double y) {
-    return dxf_w_point{static_cast<int>(x), static_cast<int>(ymax - y)};
+    return dxf_w_point{plt::SaturateToInt(x), plt::SaturateToInt(ymax - y)};
   };
   // one pen record through all the elements, as each leaves it
   dxf_w_pen pero;
@@ -43,19 +43,21 @@ int CKresli::ZapisDXF_New(const std::string& cesta) {
   for (const SL_Ellipse* u = e_head; u; u = u->next) {
     const C_Ellipse& e = *u->ellipse;
     pero = dxf_w_pen{0, 1, 0, e.colour};
-    const dxf_w_point stred{static_cast<int>(e.x1 + (e.x2 - e.x1) * 0.5),
-                            static_cast<int>(ymax - (e.y1 + (e.y2 - e.y1) * 0.5))};
+    const double cx = e.x1 + (static_cast<double>(e.x2) - e.x1) * 0.5;
+    const double cy = e.y1 + (static_cast<double>(e.y2) - e.y1) * 0.5;
+    const dxf_w_point stred{plt::SaturateToInt(cx), plt::SaturateToInt(ymax - cy)};
     dxf_w_set_layer_name(VratJmenoHladiny(e.TypVkt));
     if (std::abs(static_cast<long long>(e.x2) - e.x1) == std::abs(static_cast<long long>(e.y2) - e.y1))
-      dxf_w_write_circle(stred, (e.x2 - e.x1) * 0.5, pero);
+      dxf_w_write_circle(stred, (static_cast<double>(e.x2) - e.x1) * 0.5, pero);
     else
-      dxf_w_write_ellipse(stred, (e.x2 - e.x1) * 0.5, (e.y2 - e.y1) * 0.5, 0, pero);
+      dxf_w_write_ellipse(stred, (static_cast<double>(e.x2) - e.x1) * 0.5,
+                          (static_cast<double>(e.y2) - e.y1) * 0.5, 0, pero);
   }
   for (const SL_Text* u = t_head; u; u = u->next) {
     const C_Text& t = *u->text;
     dxf_w_set_layer_name(VratJmenoHladiny(t.TypVkt));
     dxf_w_write_text(bod(t.x, t.y), t.text ? t.text->c_str() : nullptr,
-                     static_cast<int>(t.height * 0.9), static_cast<double>(t.escapement),
+                     plt::SaturateToInt(t.height * 0.9), static_cast<double>(t.escapement),
                      t.alignment, t.colour);
   }
   std::vector<dxf_w_point> body;

@@ -214,8 +214,9 @@ void ZapisObsah(C_SouborSVG& svg, const CKresli& k, int xmin, int ymin, int xmax
     const C_Ellipse& e = *u->ellipse;
     const std::string& cara = svg.BarvaCary(plt::RedOf(e.colour), plt::GreenOf(e.colour),
                                             plt::BlueOf(e.colour));
-    svg.ZapisElipsu(e.x1 + (e.x2 - e.x1) * 0.5 - xmin, e.y1 + (e.y2 - e.y1) * 0.5 - ymin,
-                    (e.x2 - e.x1) * 0.5, (e.y2 - e.y1) * 0.5, "none", cara, 1.0);
+    const double rx = (static_cast<double>(e.x2) - e.x1) * 0.5;
+    const double ry = (static_cast<double>(e.y2) - e.y1) * 0.5;
+    svg.ZapisElipsu(e.x1 + rx - xmin, e.y1 + ry - ymin, rx, ry, "none", cara, 1.0);
   }
   for (const SL_Shape* u = k.VratPrvniShape(); u; u = u->next) {
     const C_Shape& p = *u->shape;

@@ -16,6 +16,7 @@
 #include "platform/atomic_file.h"
 #include "platform/encoding.h"
 #include "platform/numbers.h"
+#include "platform/render_target.h"
 
 namespace {
 
@@ -527,8 +528,8 @@ void dxf_w_write_ellipse(const dxf_w_point& centre, double half_width, double ha
   if (!(a > 0.0) && !(b > 0.0)) return;
   if (!(a > 0.0) || !(b > 0.0)) {
     // flat: the line it is
-    const dxf_w_point p{static_cast<int>(centre.x - a), static_cast<int>(centre.y - b)};
-    const dxf_w_point q{static_cast<int>(centre.x + a), static_cast<int>(centre.y + b)};
+    const dxf_w_point p{plt::SaturateToInt(centre.x - a), plt::SaturateToInt(centre.y - b)};
+    const dxf_w_point q{plt::SaturateToInt(centre.x + a), plt::SaturateToInt(centre.y + b)};
     dxf_w_pen plne = pen;
     plne.style = 0;
     dxf_w_write_line(p, q, plne);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -401,4 +402,32 @@ TEST_F(ExportTest, TheMetafileHoldsARecordPerElement) {
   EXPECT_EQ(zaznamy[EOF_], 1);
   ASSERT_NE(komentar, 0u);
   EXPECT_EQ(b.substr(komentar + 12, 5), "Pelto");
+}
+
+// Coordinates at the ends of the int range are written without an overflow (the test build
+// stops on one) and give well-formed files.
+TEST_F(ExportTest, CoordinatesAtTheEndsOfTheRange) {
+  plt::ScriptedPrompts prompts;
+  plt::ScopedPrompts scoped(&prompts);
+  k.PridejLine(INT_MIN, INT_MIN, INT_MAX, INT_MAX, nullptr, VKT_POTRUBI);
+  k.PridejElipsu(INT_MIN, INT_MIN, INT_MAX, INT_MAX, nullptr, VKT_SACHTA);
+  k.PridejText(0, INT_MAX, INT_MIN, 40, 0, "kraj", nullptr, VKT_OBECNY);
+  C_Shape* s = k.PridejShape(VKT_SACHTA);
+  for (const plt::Point& b : {plt::Point{INT_MIN, 0}, plt::Point{INT_MAX, 0}, plt::Point{0, INT_MAX},
+                              plt::Point{0, INT_MIN}, plt::Point{INT_MIN, INT_MIN}})
+    s->PridejBod(b.x, b.y);
+  EXPECT_EQ(k.ZapisSVG(Vystup("export_kraje.svg")), 0);
+  EXPECT_EQ(k.ZapisDXF(Vystup("export_kraje_stary.dxf")), 0);
+  EXPECT_EQ(k.ZapisDXF_New(Vystup("export_kraje.dxf")), 0);
+  std::string svg;
+  EXPECT_EQ(k.VytvorSVG(svg), 0);
+  EXPECT_NE(svg.find("width=\"800.00\" height=\"800.00\""), std::string::npos);
+  if (MaProgram("xmllint --version")) {
+    EXPECT_EQ(std::system(("xmllint --noout '" + Vystup("export_kraje.svg") + "'").c_str()), 0);
+  }
+  if (MaEzdxf()) {
+    const std::string obsah = ObsahPodleEzdxf(Vystup("export_kraje.dxf"));
+    EXPECT_NE(obsah.find("audit errors 0 "), std::string::npos) << obsah;
+  }
+  EXPECT_TRUE(prompts.shown().empty());
 }
