@@ -18,7 +18,7 @@
 #include "model/trasa.h"
 #include "model/vykres.h"
 #include "platform/view_services.h"
-#include "trasa_generovana.h"
+#include "generovana_trasa.h"
 
 namespace {
 

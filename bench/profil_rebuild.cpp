@@ -14,8 +14,8 @@
 #include "drawing/profil_vypis.h"
 #include "model/trasa.h"
 #include "model/vykres.h"
+#include "generovana_trasa.h"
 #include "platform/numbers.h"
-#include "trasa_generovana.h"
 
 int main() {
   for (int n : {1000, 10000, 100000}) {

@@ -1,11 +1,12 @@
 #pragma once
-// A generated route for the benchmarks: every 10 m a point, every 50 m a manhole, every 500 m a
-// material, strips and elevation marks between them.
+// The generated routes of the benchmarks: every 10 m a terrain point, every 50 m a manhole, every
+// 500 m a material, land-use strips and elevation marks between them.
 
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "model/sach.h"
 #include "model/trasa.h"
 #include "platform/numbers.h"
 
@@ -24,7 +25,8 @@ S_Trasa* Novy(C_Trasa& tr, double st, int typ, double z) {
   return r;
 }
 
-// A route of about n records.
+// A route of about n records with every 10 m a point, every 50 m a manhole, every 500 m a
+// material, strips and elevation marks between them.
 void Vytvor(C_Trasa& tr, int n) {
   double st = 0;
   int i = 0;
