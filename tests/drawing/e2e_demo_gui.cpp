@@ -5,28 +5,14 @@
 #include <gtest/gtest.h>
 #include <wx/wx.h>
 
+#include "demo_wx.h"
 #include "drawing/ram.h"
-#include "files/e2e_otevreni.h"
 #include "platform/wx_target.h"
 
 namespace {
 
-class DemoPng : public e2e::Otevreni {
+class DemoPng : public DemoWx {
  protected:
-  void SetUp() override {
-    static int argc = 1;
-    static char jmeno[] = "e2e_demo";
-    static char* argv[] = {jmeno, nullptr};
-    wxApp::SetInstance(new wxApp);
-    ASSERT_TRUE(wxEntryStart(argc, argv));
-    wxInitAllImageHandlers();
-    e2e::Otevreni::SetUp();
-  }
-  void TearDown() override {
-    e2e::Otevreni::TearDown();
-    g_Ram.SmazHistorii();
-    wxEntryCleanup();
-  }
   // Paints the sheet as `okno` (sheet units; the whole sheet when null) shows it.
   wxImage Namaluj(const plt::Rect* okno) {
     kresli_->Zoom(plt::Rect{0, 0, W, H}, 1);
