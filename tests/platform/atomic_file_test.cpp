@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +19,11 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+mode_t Mode(const fs::path& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
 
 class AtomicFileTest : public ::testing::Test {
  protected:
@@ -150,6 +157,60 @@ TEST_F(AtomicFileTest, ConcurrentSavesOfOneTargetTakeTurns) {
     EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << "a save failed";
   }
   EXPECT_TRUE(Others({"spolecny.txt"}).empty());
+}
+
+// Whatever stands under the temporary name is not written through: a link planted there leaves
+// the file it names alone, a pipe does not make the save wait for a reader, a directory goes.
+TEST_F(AtomicFileTest, WhatStandsUnderTheTemporaryNameIsNeverWrittenThrough) {
+  const std::string p = (dir / "p.sxml").string();
+  const std::string temp = plt::SaveTempPath(p);
+  { std::ofstream(dir / "cizi.txt") << "cizí"; }
+  struct Pripad {
+    const char* nazev;
+    std::function<void()> zaloz;
+  };
+  const Pripad pripady[] = {
+      {"link", [&] { fs::create_symlink(dir / "cizi.txt", temp); }},
+      {"dangling link", [&] { fs::create_symlink(dir / "nic.txt", temp); }},
+      {"pipe", [&] { ASSERT_EQ(::mkfifo(temp.c_str(), 0666), 0); }},
+      {"directory", [&] { fs::create_directory(temp); }},
+      {"read-only leftover", [&] {
+         { std::ofstream(temp) << "zbytek"; }
+         ::chmod(temp.c_str(), 0444);
+       }},
+  };
+  for (const Pripad& c : pripady) {
+    SCOPED_TRACE(c.nazev);
+    c.zaloz();
+    ASSERT_EQ(plt::WriteFileAtomically(p, c.nazev), 0);
+    EXPECT_EQ(Read(p), c.nazev);
+    EXPECT_FALSE(fs::is_symlink(p));
+    EXPECT_EQ(Read(dir / "cizi.txt"), "cizí");
+    EXPECT_FALSE(fs::exists(dir / "nic.txt"));
+    EXPECT_TRUE(Others({"p.sxml", "cizi.txt"}).empty());
+  }
+}
+
+// A private file stays private while it is saved; every file ends with the bits it had.
+TEST_F(AtomicFileTest, TheNewDataAreOursAloneUntilTheCommitGivesTheOldBits) {
+  for (const mode_t bity : {0600u, 0640u, 0664u, 0444u | 0200u}) {
+    SCOPED_TRACE(bity);
+    const fs::path p = dir / "soukromy.sxml";
+    { std::ofstream(p) << "staré"; }
+    ASSERT_EQ(::chmod(p.c_str(), bity), 0);
+    plt::AtomicFile f(p.string());
+    ASSERT_EQ(f.Open(), 0);
+    ASSERT_EQ(f.Write("nové"), 0);
+    EXPECT_EQ(Mode(f.TempPath()) & 077, 0u) << "readable by others during the save";
+    ASSERT_EQ(f.Commit(), 0);
+    EXPECT_EQ(Mode(p), bity);
+    EXPECT_EQ(Read(p), "nové");
+  }
+  // a new file gets the mode every new file gets
+  const mode_t maska = ::umask(022);
+  ::umask(maska);
+  ASSERT_EQ(plt::WriteFileAtomically((dir / "novy.txt").string(), "n"), 0);
+  EXPECT_EQ(Mode(dir / "novy.txt"), 0666u & ~maska);
 }
 
 }  // namespace
