@@ -102,6 +102,8 @@ int AtomicFile::Open() {
   error_ = 0;
   struct stat cil;
   const bool cil_existuje = ::stat(target_.c_str(), &cil) == 0;
+  // A save may not do what writing the file in place could not: a file we may not write stays.
+  if (cil_existuje && ::access(target_.c_str(), W_OK) != 0) return error_ = errno;
   for (int pokus = 0; pokus < 100; ++pokus) {
     // Always a file of our own making, never what stands under the name (a link, a pipe, a
     // leftover with another mode). Until the commit gives it the target's mode, a file that

@@ -20,6 +20,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Runs `f` as a user without privileges (the administrator writes every file, so what a user may
+// not write is shown by one who is not): in a child process that becomes "nobody" when we are
+// the administrator, here otherwise. The text `f` returns is the failure, empty when it passed.
+template <class F>
+std::string AsUnprivileged(F f) {
+  if (::geteuid() != 0) return f();
+  int roura[2];
+  if (::pipe(roura) != 0) return "no pipe";
+  const pid_t pid = ::fork();
+  if (pid < 0) return "no fork";
+  if (pid == 0) {
+    ::close(roura[0]);
+    std::string r = (::setgid(65534) == 0 && ::setuid(65534) == 0) ? f() : std::string("cannot become nobody");
+    if (::write(roura[1], r.data(), r.size()) < 0) r.clear();
+    ::_exit(0);
+  }
+  ::close(roura[1]);
+  std::string r;
+  char buf[256];
+  ssize_t n;
+  while ((n = ::read(roura[0], buf, sizeof buf)) > 0) r.append(buf, static_cast<size_t>(n));
+  ::close(roura[0]);
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  return r;
+}
+
 mode_t Mode(const fs::path& p) {
   struct stat st;
   return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
@@ -211,6 +238,23 @@ TEST_F(AtomicFileTest, TheNewDataAreOursAloneUntilTheCommitGivesTheOldBits) {
   ::umask(maska);
   ASSERT_EQ(plt::WriteFileAtomically((dir / "novy.txt").string(), "n"), 0);
   EXPECT_EQ(Mode(dir / "novy.txt"), 0666u & ~maska);
+}
+
+// A file its user may not write is not replaced behind his back: the save fails as writing it in
+// place would, and nothing is left beside it.
+TEST_F(AtomicFileTest, AFileTheUserMayNotWriteIsNotReplaced) {
+  fs::permissions(dir, fs::perms::all);
+  const fs::path p = dir / "chraneny.sxml";
+  { std::ofstream(p) << "chráněný"; }
+  ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+  const std::string chyba = AsUnprivileged([&]() -> std::string {
+    const int r = plt::WriteFileAtomically(p.string(), "přepsaný");
+    if (r != EACCES) return "the save gave " + std::to_string(r) + ", not EACCES";
+    return std::string();
+  });
+  EXPECT_EQ(chyba, "");
+  EXPECT_EQ(Read(p), "chráněný");
+  EXPECT_TRUE(Others({"chraneny.sxml"}).empty());
 }
 
 }  // namespace
