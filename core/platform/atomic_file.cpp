@@ -157,7 +157,12 @@ int AtomicFile::Commit() {
   int e = error_;
   if (!e && ::fsync(fd_) != 0) e = errno;
   struct stat st;
-  if (!e && ::stat(target_.c_str(), &st) == 0 && ::fchmod(fd_, st.st_mode & 07777) != 0) e = errno;
+  if (!e && ::stat(target_.c_str(), &st) == 0) {
+    // The replaced file's owner and group where we may give them (always for the administrator,
+    // the group for its members), then its permission bits.
+    if (::fchown(fd_, st.st_uid, st.st_gid) != 0) (void)!::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
+    if (::fchmod(fd_, st.st_mode & 07777) != 0) e = errno;
+  }
   // Only our own file is renamed into place, never one that took its name meanwhile.
   if (!e) {
     errno = 0;

@@ -7,9 +7,9 @@
 // half way leaves at most that one file, which the next save of the same target removes. The
 // temporary file is locked while it is written: two programs saving the same target at once take
 // turns instead of writing into each other's data. A symbolic link is followed: the file it names
-// is written and the link stays. A replaced file keeps its permission bits; until then the new
-// data are readable by us alone. A file that we may not write is not replaced (EACCES), as
-// writing it in place would fail.
+// is written and the link stays. A replaced file keeps its permission bits (and its owner and
+// group where the system lets us give them); until then the new data are readable by us alone. A
+// file that we may not write is not replaced (EACCES), as writing it in place would fail.
 
 #include <string>
 #include <string_view>

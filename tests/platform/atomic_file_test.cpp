@@ -257,4 +257,17 @@ TEST_F(AtomicFileTest, AFileTheUserMayNotWriteIsNotReplaced) {
   EXPECT_TRUE(Others({"chraneny.sxml"}).empty());
 }
 
+// The administrator saving a user's project leaves it the user's.
+TEST_F(AtomicFileTest, TheOwnerAndGroupStay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a file away";
+  const fs::path p = dir / "cizi.sxml";
+  { std::ofstream(p) << "x"; }
+  ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(plt::WriteFileAtomically(p.string(), "y"), 0);
+  struct stat st;
+  ASSERT_EQ(::stat(p.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+}
+
 }  // namespace
