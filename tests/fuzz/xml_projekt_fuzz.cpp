@@ -1,0 +1,72 @@
+// The XML project reader on any bytes: it never crashes, and a project it reads is written,
+// read again and written again to the same bytes (what a save and an open give back), its sheet
+// built each time as the program builds it after an open. A file beside the project holds a
+// secret: no project may carry it into what is saved. The same bytes applied as a template are
+// read too.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "drawing/kresli.h"
+#include "fuzz_pomoc.h"
+#include "model/profily.h"
+#include "model/trasa.h"
+#include "model/vykres.h"
+
+namespace {
+
+struct Program {
+  std::unique_ptr<C_Trasa> trasa = std::make_unique<C_Trasa>();
+  std::unique_ptr<CKresli> kresli = std::make_unique<CKresli>();
+};
+
+Program& P() {
+  static Program p;
+  return p;
+}
+
+// What the document does on opening a project: settings reset, results emptied, the file read,
+// levels and flows settled, the sheet rebuilt.
+int Otevri(const std::string& cesta) {
+  Program& p = P();
+  CVykres::pVykres->SetDefault();
+  p.trasa->SimulReset();
+  const int r = p.trasa->PrectiSe_MS_XML(cesta, false);
+  if (r != 0) return r;
+  p.trasa->InterpolujCelyList();
+  p.trasa->SectiPrutoky();
+  p.kresli->UpdatePP(false);
+  return 0;
+}
+
+std::string Zapis() {
+  std::string bajty;
+  if (P().trasa->SestavXML(bajty, false) != 0) fuzz::Selhani("the writer refused a project it had just read");
+  return bajty;
+}
+
+// The content of "tajne.txt" beside the project read.
+constexpr char kTajemstvi[] = "PELTO-TAJNE-7f3a";
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::ZapisVstup("tajne.txt", reinterpret_cast<const uint8_t*>(kTajemstvi), sizeof kTajemstvi - 1);
+  P();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string vstup = fuzz::ZapisVstup("vstup.sxml", data, size);
+  if (Otevri(vstup) == 0) {
+    const std::string prvni = Zapis();
+    if (prvni.find(kTajemstvi) != std::string::npos) fuzz::Selhani("a project pulled a file beside it into itself");
+    const std::string znovu = fuzz::ZapisVstup("zapsany.sxml", reinterpret_cast<const uint8_t*>(prvni.data()), prvni.size());
+    if (Otevri(znovu) != 0) fuzz::Selhani("a project the writer wrote does not read back");
+    if (Zapis() != prvni) fuzz::Selhani("save, open and save again gave other bytes");
+  }
+  // the same file as a template applied to the project in hand
+  P().trasa->PrectiSe_MS_XML(vstup, true);
+  return 0;
+}
