@@ -30,7 +30,7 @@ TEST_F(BuilderTest, TextHeightsComeBackOnEveryWayOut) {
   EXPECT_EQ(Vysky(Vykres()), pred);
   // the rebuild itself used the scaled heights: stationing texts are twice the row's height
   auto radky = RadkyVypisu(*kresli);
-  EXPECT_GT(PocetRadku(radky, "T 1 a10", "h" + std::to_string(2 * pred[3]) + " "), 0);
+  EXPECT_GT(PocetRadku(radky, "T 1 a10", plt::Format("h%d ", 2 * pred[3])), 0);
 }
 
 TEST_F(BuilderTest, EmptyRouteEmptiesTheDisplayList) {
