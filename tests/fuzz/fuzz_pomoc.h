@@ -1,14 +1,18 @@
 #pragma once
 // What every fuzz target shares: a scratch folder of its own for readers that take a path, prompts
-// that answer without a word, and the stop when a property of a reader does not hold.
+// that answer without a word, the program's route and drawing engine, and the stop when a
+// property of a reader does not hold.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "drawing/kresli.h"
+#include "model/trasa.h"
 #include "platform/prompt.h"
 
 namespace fuzz {
@@ -49,6 +53,18 @@ inline std::string ZapisVstup(const std::string& jmeno, const uint8_t* data, siz
   std::ofstream f(cesta, std::ios::binary | std::ios::trunc);
   f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   return cesta;
+}
+
+// The route and the drawing engine (which makes the settings record), made once in the
+// program's order, for the targets that read into the program's own objects.
+struct Program {
+  std::unique_ptr<C_Trasa> trasa = std::make_unique<C_Trasa>();
+  std::unique_ptr<CKresli> kresli = std::make_unique<CKresli>();
+};
+
+inline Program& P() {
+  static Program p;
+  return p;
 }
 
 // A property that must hold for every input does not: the input is a finding.

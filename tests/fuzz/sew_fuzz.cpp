@@ -11,28 +11,14 @@
 #include "model/trasa.h"
 #include "model/vykres.h"
 
-namespace {
-
-struct Program {
-  std::unique_ptr<C_Trasa> trasa = std::make_unique<C_Trasa>();
-  std::unique_ptr<CKresli> kresli = std::make_unique<CKresli>();
-};
-
-Program& P() {
-  static Program p;
-  return p;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Slozka();
-  P();
+  fuzz::P();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Program& p = P();
+  fuzz::Program& p = fuzz::P();
   CVykres::pVykres->SetDefault();
   p.trasa->SimulReset();
   std::istringstream vstup(std::string(reinterpret_cast<const char*>(data), size));

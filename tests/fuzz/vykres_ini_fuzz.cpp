@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "drawing/kresli.h"
@@ -14,26 +13,17 @@
 
 namespace {
 
-struct Program {
-  std::unique_ptr<C_Trasa> trasa = std::make_unique<C_Trasa>();
-  std::unique_ptr<CKresli> kresli = std::make_unique<CKresli>();
-  Program() {
-    C_Trasa& t = *trasa;
-    t.PridejTerenNiveletu(0.0, 250.0, 250.4, 248.0, 248.0, 0.1, false);
-    C_Sach* s = t.PridejSachtu(30.0, 250.6, NEZADANA_KOTA, 247.7, 247.6, NEZADANA_KOTA, "Š1", 180.0, 0, false);
-    if (s) s->PridejPripojku("P", 248.5, 150.0, 1.5, 90.0);
-    t.PridejMaterial(0.0, 1, 300.0, "PVC", 0.0015f, 80.0f);
-    t.PridejVykop(0.0, 1.0, 0.8, 1.0, true);
-    t.PridejKulturu(0.0, "orná");
-    t.PridejTerenNiveletu(80.0, 251.0, NEZADANA_KOTA, 247.2, 247.2, NEZADANA_KOTA, false);
-    t.InterpolujCelyList();
-    t.SectiPrutoky();
-  }
-};
-
-Program& P() {
-  static Program p;
-  return p;
+// A small route: points, a manhole with a connection, a material, a trench and a land use.
+void PostavTrasu(C_Trasa& t) {
+  t.PridejTerenNiveletu(0.0, 250.0, 250.4, 248.0, 248.0, 0.1, false);
+  C_Sach* s = t.PridejSachtu(30.0, 250.6, NEZADANA_KOTA, 247.7, 247.6, NEZADANA_KOTA, "Š1", 180.0, 0, false);
+  if (s) s->PridejPripojku("P", 248.5, 150.0, 1.5, 90.0);
+  t.PridejMaterial(0.0, 1, 300.0, "PVC", 0.0015f, 80.0f);
+  t.PridejVykop(0.0, 1.0, 0.8, 1.0, true);
+  t.PridejKulturu(0.0, "orná");
+  t.PridejTerenNiveletu(80.0, 251.0, NEZADANA_KOTA, 247.2, 247.2, NEZADANA_KOTA, false);
+  t.InterpolujCelyList();
+  t.SectiPrutoky();
 }
 
 }  // namespace
@@ -41,13 +31,13 @@ Program& P() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The data folder of this process is the scratch folder: the file read is the input.
   setenv("PELTO_DATA_DIR", fuzz::Slozka().c_str(), 1);
-  P();
+  PostavTrasu(*fuzz::P().trasa);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::ZapisVstup("VYKRES.INI", data, size);
   CVykres::pVykres->SetDefault();
-  P().kresli->UpdatePP(false);
+  fuzz::P().kresli->UpdatePP(false);
   return 0;
 }

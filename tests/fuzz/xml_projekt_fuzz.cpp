@@ -20,20 +20,10 @@
 
 namespace {
 
-struct Program {
-  std::unique_ptr<C_Trasa> trasa = std::make_unique<C_Trasa>();
-  std::unique_ptr<CKresli> kresli = std::make_unique<CKresli>();
-};
-
-Program& P() {
-  static Program p;
-  return p;
-}
-
 // What the document does on opening a project, the sheet's rebuild left to the caller: settings
 // reset, results emptied, the file read, levels and flows settled.
 int Otevri(const std::string& cesta) {
-  Program& p = P();
+  fuzz::Program& p = fuzz::P();
   CVykres::pVykres->SetDefault();
   p.trasa->SimulReset();
   const int r = p.trasa->PrectiSe_MS_XML(cesta, false);
@@ -45,7 +35,7 @@ int Otevri(const std::string& cesta) {
 
 std::string Zapis() {
   std::string bajty;
-  if (P().trasa->SestavXML(bajty, false) != 0) fuzz::Selhani("the writer refused a project it had just read");
+  if (fuzz::P().trasa->SestavXML(bajty, false) != 0) fuzz::Selhani("the writer refused a project it had just read");
   return bajty;
 }
 
@@ -56,7 +46,7 @@ constexpr char kTajemstvi[] = "PELTO-TAJNE-7f3a";
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::ZapisVstup("tajne.txt", reinterpret_cast<const uint8_t*>(kTajemstvi), sizeof kTajemstvi - 1);
-  P();
+  fuzz::P();
   return 0;
 }
 
@@ -82,10 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       fuzz::Selhani("save, open and save again gave other bytes");
     }
-    P().kresli->UpdatePP(false);
+    fuzz::P().kresli->UpdatePP(false);
     Zapis();
   }
   // the same file as a template applied to the project in hand
-  P().trasa->PrectiSe_MS_XML(vstup, true);
+  fuzz::P().trasa->PrectiSe_MS_XML(vstup, true);
   return 0;
 }
