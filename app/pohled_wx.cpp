@@ -8,6 +8,7 @@
 
 #include <wx/dcbuffer.h>
 
+#include "DorvexLang/dorvexlang.h"
 #include "DorvexLang/dorvexlang_wx.h"
 #include "dokument.h"
 #include "drawing/kresli.h"
@@ -15,6 +16,8 @@
 #include "model/vykres.h"
 #include "prikazy.h"
 #include "platform/config.h"
+#include "platform/file_dialog.h"
+#include "platform/prompt.h"
 #include "texty.h"
 
 CPeltoView* aktivni_pohled = nullptr;
@@ -48,7 +51,8 @@ CPeltoView::CPeltoView(wxWindow* rodic, CPeltoDoc& dokument, plt::StatusBar* sta
       stavovy_radek_(stavovy_radek),
       sluzby_(this),
       casovac_zalohy_(this, CASOVAC_ZALOHY),
-      casovac_zamku_(this, CASOVAC_LOGU) {
+      casovac_zamku_(this, CASOVAC_LOGU),
+      tiskarna_(this) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetBackgroundColour(*wxWHITE);
   // The lock-file option: on unless the settings say otherwise; a missing value is written.
@@ -240,6 +244,61 @@ void CPeltoView::Klavesa(unsigned kod, unsigned opakovani, unsigned priznaky) {
   k->OnKeyDown(kod, opakovani, priznaky);
   // D opens the route table at the current element, as a double click does.
   if (kod == 68) k->OnLButtonDblClk(0, plt::Point{0, 0});
+}
+
+// ---- printing and the metafile ----
+
+void CPeltoView::OnFilePrint() {
+  CKresli* k = Kresli();
+  if (!k) return;
+  const std::string& cesta = dokument_.GetPathName();
+  // no title block object yet: it comes with the title block itself
+  if (k->Tisk(tiskarna_, nullptr, cesta.empty() ? std::string("Pelto") : cesta) == TISK_CHYBA)
+    plt::MessageBox(dll_lang_Format(45304, "Tisk se nezdařil."), dll_lang_GetString1ByID(554),
+                    plt::MB_OK | plt::MB_ICONWARNING);
+}
+
+void CPeltoView::OnMetasoubor() {
+  if (PrazdnyVykres()) return;
+  // A new project's path name is its title, no file: it has no place of its own, and the user
+  // names the metafile.
+  const std::string& projekt = dokument_.GetPathName();
+  std::string jmeno = projekt.rfind('/', 0) == 0 ? CKresli::VratJmenoMetafilu(projekt) : std::string();
+  if (jmeno.empty()) {
+    CFileDialogEx dialog(false, "emf", "vykres.emf", plt::OFN_HIDEREADONLY | plt::OFN_OVERWRITEPROMPT,
+                         "Metasoubor (*.emf)|*.emf||", this);
+    if (dialog.DoModal() != plt::IDOK) return;
+    jmeno = dialog.GetPathName();
+  }
+  KresliMetafil(jmeno);
+}
+
+void CPeltoView::OnMetasouborSchranka() {
+  if (!PrazdnyVykres()) KresliMetafil(std::string());
+}
+
+bool CPeltoView::PrazdnyVykres() {
+  CKresli* k = Kresli();
+  int x0, y0, x1, y1;
+  if (!k) return true;
+  if (k->MaxMin(x0, y0, x1, y1)) return false;
+  plt::MessageBox(dll_lang_Format(45305, "Výkres je prázdný."), "Pelto", plt::MB_OK | plt::MB_ICONWARNING);
+  return true;
+}
+
+void CPeltoView::KresliMetafil(const std::string& jmeno) {
+  CKresli* k = Kresli();
+  if (!k) return;
+  const std::string chyba =
+      jmeno.empty() ? dll_lang_Format(45303, "Obrázek výkresu se nepodařilo vložit do schránky.")
+                    : dll_lang_Format(45302, "Metasoubor %s se nepodařilo zapsat.", jmeno.c_str());
+  if (k->KresliMetafile(jmeno) != 0) {
+    plt::MessageBox(chyba, "Pelto", plt::MB_OK | plt::MB_ICONWARNING);
+    return;
+  }
+  k->SetCWnd(&sluzby_);
+  k->Kresli(false);
+  if (k->metafile_vysledek != 0) plt::MessageBox(chyba, "Pelto", plt::MB_OK | plt::MB_ICONWARNING);
 }
 
 // ---- the route's requests ----

@@ -342,6 +342,9 @@ void CMainFrame::NaplnObsluhy() {
       {ID_NASTAVENI_VYKRESU, [kresli] { if (CKresli* k = kresli()) k->NastavKresliDialVykres(); }},
       {ID_POPUP_VYKRES, [kresli] { if (CKresli* k = kresli()) k->NastavKresliDialVykres(); }},
       {ID_NASTAVENI_JAZYKA, [&v] { v.OnNastaveniJazyka(); }},
+      {ID_FILE_PRINT, [&v] { v.OnFilePrint(); }},
+      {ID_METASOUBOR, [&v] { v.OnMetasoubor(); }},
+      {ID_METASOUBOR_SCHRANKA, [&v] { v.OnMetasouborSchranka(); }},
       // the tool modes of the drawing
       {ID_MOD_INFO, [kresli] { if (CKresli* k = kresli()) k->NastavKresliModInfo(); }},
       {ID_MOD_SOUBEH, [kresli] { if (CKresli* k = kresli()) k->NastavKresliModPosunSoubeh(); }},

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <new>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "drawing/kresli.h"
 #include "model/trasa.h"
 #include "model/vemlor.h"
+#include "platform/atomic_file.h"
 
 C_SeznamZprav::~C_SeznamZprav() { Smaz(); }
 
@@ -84,20 +86,21 @@ const char* const NAD_TERENEM = "%9.2lf\t\tpotrubí je nad terénem";
 
 double VyssiTeren(const S_Trasa* r) { return r->teren > r->upr_teren ? r->teren : r->upr_teren; }
 
-// Writes the report into a temporary file beside the report and renames it over the report only
-// when everything was written: a failed check never leaves a truncated report behind.
+// The report is gathered in memory and saved whole through the save helper: a failed check never
+// leaves a truncated report behind, and two programs checking at once take turns (the second
+// waits while the first holds the report's temporary file).
 class C_Zprava {
  public:
-  explicit C_Zprava(const std::string& c) : cesta(c), docasna(c + ".tmp") {}
+  explicit C_Zprava(const std::string& c) : soubor(c) {}
   ~C_Zprava() {
     if (f) std::fclose(f);
-    if (!hotovo) {
-      std::error_code e;
-      std::filesystem::remove(docasna, e);
-    }
+    std::free(data);
   }
+  C_Zprava(const C_Zprava&) = delete;
+  C_Zprava& operator=(const C_Zprava&) = delete;
   bool Otevri() {
-    f = std::fopen(docasna.c_str(), "w");
+    if (soubor.Open() != 0) return false;
+    f = open_memstream(&data, &delka);
     return f != nullptr;
   }
   FILE* Soubor() { return f; }
@@ -110,17 +113,14 @@ class C_Zprava {
     const bool zavreno = std::fclose(f) == 0;
     f = nullptr;
     if (chyba || !zavreno) return false;
-    std::error_code e;
-    std::filesystem::rename(docasna, cesta, e);
-    if (e) return false;
-    hotovo = true;
-    return true;
+    return soubor.Write(std::string_view(data, delka)) == 0 && soubor.Commit() == 0;
   }
 
  private:
-  std::string cesta, docasna;
+  plt::AtomicFile soubor;
   FILE* f = nullptr;
-  bool hotovo = false;
+  char* data = nullptr;
+  size_t delka = 0;
 };
 
 }  // namespace

@@ -27,6 +27,9 @@
 
 struct S_Trasa;
 class CVykres;
+class C_TiskovaUloha;
+class I_Tiskarna;
+class I_Rozpiska;
 
 // ---- kinds of drawing elements ----
 // The kind code of every record; it selects the DXF layer and the print line width.
@@ -124,6 +127,20 @@ struct C_Shape {
   int VratPocet() const { return static_cast<int>(vertices.size()); }
   // The vertices in list order.
   std::vector<plt::Point> VratPoleBodu() const { return vertices; }
+};
+
+// The font, alignment and colour of a run of texts being painted: the target is told only what
+// changes from one text to the next (font of the sheet's face, weight 400, width 0.6 of the height).
+struct S_StavTextu {
+  explicit S_StavTextu(const CVykres* vykres);
+  void Zarovnej(plt::RenderTarget& t, unsigned zarovnani);
+  // Alignment, font of height `vyska` (device pixels) and colour of the text `x`.
+  void Nastav(plt::RenderTarget& t, const C_Text& x, int vyska);
+
+  plt::FontSpec font;
+  unsigned zarovnani = 0;
+  std::uint32_t barva = 0;
+  bool zarovnani_nastaveno = false, font_nastaven = false, barva_nastavena = false;
 };
 
 // List nodes: singly linked, in the order the records were added. Their addresses stay valid
@@ -478,8 +495,50 @@ class CKresli {
 
  public:
   // --- printing
+  // Prints the sheet on `tiskarna` (the view's printer) under the document's name, with the
+  // title block when one is given. 0 when it was printed, 1 when there was nothing to print
+  // (said to the user), 2 when the user stopped it, 3 when the printer failed.
+  int Tisk(I_Tiskarna& tiskarna, I_Rozpiska* rozpiska, const std::string& jmeno_dokumentu);
+  // The print line-width dialog, when the program registered one (NastavDialogTiskCar).
+  void NastavKresliNastavTisk();
+  // Who opens the print line-width dialog on the settings (null: nobody).
+  void NastavDialogTiskCar(void (*otevri)(CVykres&)) { dialog_tisk_car = otevri; }
+  // The title block's place on the sheet from its distances and size, and its window rectangle.
+  void PrepoctiOleRam();
+  // The reverse, after the user moved or resized the title block in the view.
+  void PrepoctiOleRamZpet();
+  struct S_TiskovaUlohaSmaz {
+    void operator()(C_TiskovaUloha* u) const;
+  };
+  std::unique_ptr<C_TiskovaUloha, S_TiskovaUlohaSmaz> tiskova_uloha;  // from the first print
+  void (*dialog_tisk_car)(CVykres&) = nullptr;
 
   // --- drawing export
+  // All exports return 0 when the file (or the clipboard) holds the picture; the caller tells
+  // the user of a failure.
+  // DXF through Cadrel: 1 without a path or when the file cannot be written.
+  int ZapisDXF_New(const std::string& cesta);
+  // The DXF layer of an element kind.
+  static const char* VratJmenoHladiny(int typVkt) { return VratVrstvuTypVkt(typVkt); }
+  // The older DXF text: 1 without a path or when the file cannot be written.
+  int ZapisDXF(const std::string& cesta);
+  // The layer name of a colour of the older DXF, and its colour number.
+  static int Vrat_ACAD_COLOR(std::string& jmeno, std::uint32_t barva);
+  // SVG: 1 without a path, 3 when the file cannot be written, 4 when the drawing has no width.
+  int ZapisSVG(const std::string& cesta);
+  // The same picture as text (the clipboard's), of the whole drawing or of the part `vyrez`
+  // (sheet units) alone; 4 when that has no width.
+  int VytvorSVG(std::string& svg, const plt::Rect* vyrez = nullptr);
+  // The next Kresli paints an enhanced metafile into the file `jmeno`, or onto the clipboard
+  // for an empty name; 1 (nothing set) when the name is the project's own file.
+  int KresliMetafile(const std::string& jmeno);
+  // The metafile beside the project: its path with every ".sxml" replaced by ".emf"; a path
+  // without ".sxml" gets ".emf" in place of its last extension (or after its name), so the
+  // project itself is never the metafile. Empty for an unnamed project.
+  static std::string VratJmenoMetafilu(const std::string& cesta_projektu);
+  // A picture of the view as its window shows it, on the clipboard as a bitmap and as SVG:
+  // 1 when the window has no area, 2 when the clipboard cannot be had.
+  int KresliDoClipBoardu(plt::ViewServices* view);
 
   // --- playback
 

@@ -162,7 +162,50 @@ struct ChybaParseru {
 
 struct Kontrola {
   ChybaParseru prvni;
+  xmlParserCtxtPtr ctxt = nullptr;
+  // The one outside file a project may pull in is its document type: the next load is allowed
+  // while the parser resolves the document-type declaration, and while the project file itself
+  // is opened.
+  bool dtd_na_rade = false;
+  bool nacteni_povoleno = false;
+  ChybaParseru odmitnuta;  // the first other external entity the file asked for
 };
+
+// The check that runs on this thread; the entity loader is process-wide and serves other
+// parsers too.
+thread_local Kontrola* t_kontrola = nullptr;
+xmlExternalEntityLoader g_puvodni_nacitac = nullptr;
+
+void Odmitni(Kontrola& k, const xmlChar* systemovy, const xmlChar* verejny) {
+  if (k.odmitnuta.je) return;
+  const xmlChar* jmeno = systemovy ? systemovy : verejny;
+  k.odmitnuta.je = true;
+  if (k.ctxt && k.ctxt->input) {
+    k.odmitnuta.radek = k.ctxt->input->line;
+    k.odmitnuta.sloupec = k.ctxt->input->col;
+  }
+  k.odmitnuta.popis = std::string("Soubor odkazuje na vnější entitu \"") +
+                      (jmeno ? reinterpret_cast<const char*>(jmeno) : "") +
+                      "\"; projekt smí načíst jen svou definici typu dokumentu.";
+}
+
+// A project someone sends must never read the files of whoever opens it: an external entity
+// (general or parameter, in the file or in its document type) is refused, whatever it names.
+xmlParserInputPtr NacitacEntit(const char* url, const char* id, xmlParserCtxtPtr ctxt) {
+  Kontrola* k = t_kontrola;
+  if (!k || k->nacteni_povoleno) {
+    if (k) k->nacteni_povoleno = false;
+    return g_puvodni_nacitac ? g_puvodni_nacitac(url, id, ctxt) : nullptr;
+  }
+  Odmitni(*k, reinterpret_cast<const xmlChar*>(url), reinterpret_cast<const xmlChar*>(id));
+  return nullptr;
+}
+
+void VnejsiPodmnozina(void* ctx, const xmlChar* jmeno, const xmlChar* verejny, const xmlChar* systemovy) {
+  if (t_kontrola) t_kontrola->dtd_na_rade = true;
+  xmlSAX2ExternalSubset(ctx, jmeno, verejny, systemovy);
+  if (t_kontrola) t_kontrola->dtd_na_rade = false;
+}
 
 void ZachytChybu(void* data, xmlErrorPtr e) {
   auto* k = static_cast<Kontrola*>(data);
@@ -186,6 +229,15 @@ void ZachytChybu(void* data, xmlErrorPtr e) {
 // a Windows path is no URI that could be resolved first.
 xmlParserInputPtr NajdiEntitu(void* data, const xmlChar* verejny, const xmlChar* systemovy) {
   auto* ctxt = static_cast<xmlParserCtxtPtr>(data);
+  Kontrola* k = t_kontrola;
+  if (k) {
+    // The first entity asked for while the declaration is resolved is the document type itself.
+    if (!k->dtd_na_rade) {
+      Odmitni(*k, systemovy, verejny);
+      return nullptr;
+    }
+    k->dtd_na_rade = false;
+  }
   if (systemovy) {
     std::string_view u(reinterpret_cast<const char*>(systemovy));
     const size_t lomitko = u.find_last_of("/\\");
@@ -196,7 +248,10 @@ xmlParserInputPtr NajdiEntitu(void* data, const xmlChar* verejny, const xmlChar*
       return xmlNewInputFromFile(ctxt, dtd.c_str());
     }
   }
-  return xmlSAX2ResolveEntity(data, verejny, systemovy);
+  if (k) k->nacteni_povoleno = true;
+  xmlParserInputPtr vstup = xmlSAX2ResolveEntity(data, verejny, systemovy);
+  if (k) k->nacteni_povoleno = false;
+  return vstup;
 }
 
 struct DocGuard {
@@ -211,6 +266,8 @@ struct DocGuard {
 int Zkontroluj(const std::string& soubor, xmlDocPtr* doc) {
   static const bool inicializovano = [] {
     xmlInitParser();
+    g_puvodni_nacitac = xmlGetExternalEntityLoader();
+    xmlSetExternalEntityLoader(NacitacEntit);
     return true;
   }();
   (void)inicializovano;
@@ -221,18 +278,26 @@ int Zkontroluj(const std::string& soubor, xmlDocPtr* doc) {
     return 2;
   }
   Kontrola k;
+  k.ctxt = ctxt;
+  k.nacteni_povoleno = true;  // the project file
+  t_kontrola = &k;
   xmlSetStructuredErrorFunc(&k, ZachytChybu);
   ctxt->sax->resolveEntity = NajdiEntitu;
+  ctxt->sax->externalSubset = VnejsiPodmnozina;
   xmlDocPtr d = xmlCtxtReadFile(ctxt, soubor.c_str(), nullptr,
                                 XML_PARSE_DTDLOAD | XML_PARSE_DTDVALID | XML_PARSE_NONET | XML_PARSE_BIG_LINES |
                                     XML_PARSE_NOBLANKS);
   xmlSetStructuredErrorFunc(nullptr, nullptr);
+  t_kontrola = nullptr;
   const bool dobre_utvoreny = ctxt->wellFormed != 0;
   xmlFreeParserCtxt(ctxt);
 
   int vysledek = 0;
   ChybaParseru chyba = k.prvni;
-  if (!d || !dobre_utvoreny) {
+  if (k.odmitnuta.je) {
+    chyba = k.odmitnuta;
+    vysledek = 1;
+  } else if (!d || !dobre_utvoreny) {
     if (!chyba.je) {
       chyba = ChybaParseru{true, 0, 0, "Soubor nelze číst."};
     }

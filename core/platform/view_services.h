@@ -87,6 +87,14 @@ class ViewServices {
     (void)on_key;
     return nullptr;
   }
+  // The same picture, and beside it the SVG text `svg` (when not empty) for the programs that
+  // paste vector pictures.
+  virtual bool PutPicturesOnClipboard(int width, int height,
+                                      const std::function<void(RenderTarget&)>& paint,
+                                      const std::string& svg) {
+    (void)svg;
+    return PutPictureOnClipboard(width, height, paint);
+  }
 };
 
 // The status bar panes that the engine writes.

@@ -60,6 +60,7 @@ class FakeView : public plt::ViewServices {
   int clipboard_w = 0, clipboard_h = 0;
   bool clipboard_ok = true;
   std::unique_ptr<plt::RecordingTarget> clipboard_picture;
+  std::string clipboard_svg;
 
   plt::Rect ClientRect() override { return client; }
   void RequestRepaint(bool erase) override {
@@ -98,5 +99,10 @@ class FakeView : public plt::ViewServices {
     clipboard_picture = std::make_unique<plt::RecordingTarget>(plt::Rect{0, 0, w, h});
     paint(*clipboard_picture);
     return clipboard_ok;
+  }
+  bool PutPicturesOnClipboard(int w, int h, const std::function<void(plt::RenderTarget&)>& paint,
+                              const std::string& svg) override {
+    clipboard_svg = svg;
+    return PutPictureOnClipboard(w, h, paint);
   }
 };

@@ -1,7 +1,9 @@
 // The profile builder's layout rules, the sound forms of its faults and the lookups of the
 // verticals.
 
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 
 #include "builder_prostredi.h"
@@ -28,7 +30,7 @@ TEST_F(BuilderTest, TextHeightsComeBackOnEveryWayOut) {
   EXPECT_EQ(Vysky(Vykres()), pred);
   // the rebuild itself used the scaled heights: stationing texts are twice the row's height
   auto radky = RadkyVypisu(*kresli);
-  EXPECT_GT(PocetRadku(radky, "T 1 a10", "h" + std::to_string(2 * pred[3]) + " "), 0);
+  EXPECT_GT(PocetRadku(radky, "T 1 a10", plt::Format("h%d ", 2 * pred[3])), 0);
 }
 
 TEST_F(BuilderTest, EmptyRouteEmptiesTheDisplayList) {
@@ -157,6 +159,28 @@ TEST_F(BuilderTest, BadScaleNeverDivides) {
   for (size_t i = 0; i < dobre.size(); ++i) jine += dobre[i] != spatne[i];
   EXPECT_EQ(jine, 1);
   EXPECT_EQ(PocetRadku(spatne, "T 1 a8 ", "1:0 / 1:-5"), 1);
+}
+
+// A damaged VYKRES.INI (or project) may give any int for a length or a scale of the sheet: the
+// sheet is still laid out, without one overflow, and a rebuild leaves the settings as they were.
+TEST_F(BuilderTest, AbsurdSettingsNeverOverflow) {
+  ASSERT_EQ(NactiTrasu(CestaFixture("sachty.trasa")), "");
+  const char* data = std::getenv("PELTO_DATA_DIR");
+  const std::string puvodni = data ? data : "";
+  const char* fixtures = std::getenv("PELTO_FIXTURES");
+  for (const char* slozka : {"vykres_nejmensi", "vykres_nejvetsi"}) {
+    SCOPED_TRACE(slozka);
+    setenv("PELTO_DATA_DIR", (std::string(fixtures ? fixtures : "tests/fixtures/") + "platform/" + slozka).c_str(), 1);
+    Vykres()->SetDefault();
+    setenv("PELTO_DATA_DIR", puvodni.c_str(), 1);
+    // the record keeps the lengths within 100 m of paper
+    ASSERT_TRUE(Vykres()->ramecek_left == -1000000 || Vykres()->ramecek_left == 1000000) << "the fixture was not read";
+    const S_ZalohaVykresu pred = *Vykres();
+    kresli->UpdatePP(false);
+    kresli->UpdatePP(false);
+    EXPECT_FALSE(RadkyVypisu(*kresli).empty());
+    EXPECT_TRUE(static_cast<const S_ZalohaVykresu&>(*Vykres()) == pred);
+  }
 }
 
 TEST_F(BuilderTest, AutomaticDatumRaisedInOneStep) {

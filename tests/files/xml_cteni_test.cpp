@@ -286,6 +286,62 @@ TEST_F(CteniXml, VadnySouborNechaTrasuBeze) {
   }
 }
 
+// A project someone sends never pulls the files of whoever opens it into the project: the only
+// outside file it may load is its document type; every other external entity fails the read with
+// its own message, and the project in hand stays as it was.
+TEST_F(CteniXml, VnejsiEntityKromeDokumentovehoTypuSeOdmitnou) {
+  ZapisSoubor(slozka_ + "tajne.txt", "TAJNE");
+  ZapisSoubor(slozka_ + "tajne.ent", "<!ENTITY t \"TAJNE\">");
+  const std::string dtd = CtiSoubor(data_ + "sewer.dtd");
+  ZapisSoubor(slozka_ + "jiny.dtd", dtd + "\n<!ENTITY e SYSTEM \"tajne.txt\">\n");
+  const std::string prolog = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n"
+                             "<?xml-stylesheet href=\"sewer.css\" type=\"text/css\"?>\r\n";
+  const std::string sewer = "<!DOCTYPE sewer SYSTEM \"sewer.dtd\" ";
+  auto telo = [](const char* jmeno) {
+    return std::string("<sewer>\r\n<topology>\r\n <agriculture_type>\r\n   <stationing>1</stationing>\r\n   <name>") +
+           jmeno + "</name>\r\n </agriculture_type>\r\n</topology>\r\n</sewer>";
+  };
+  struct Pripad {
+    const char* nazev;
+    std::string obsah;
+    int vysledek;
+    const char* jmeno;  // the name read, when the read succeeds
+  };
+  const Pripad pripady[] = {
+      {"absolutni cesta", prolog + sewer + "[<!ENTITY e SYSTEM \"" + slozka_ + "tajne.txt\">]>\r\n" + telo("&e;"), 1, ""},
+      {"vedle projektu", prolog + sewer + "[<!ENTITY e SYSTEM \"tajne.txt\">]>\r\n" + telo("&e;"), 1, ""},
+      {"adresa souboru", prolog + sewer + "[<!ENTITY e SYSTEM \"file://" + slozka_ + "tajne.txt\">]>\r\n" + telo("a &e;"), 1, ""},
+      {"parametricka entita", prolog + sewer + "[<!ENTITY % p SYSTEM \"tajne.ent\"> %p;]>\r\n" + telo("&t;"), 1, ""},
+      {"entita jineho typu dokumentu", prolog + "<!DOCTYPE sewer SYSTEM \"jiny.dtd\">\r\n" + telo("&e;"), 1, ""},
+      // the document type itself, any other one included, and entities inside the file load
+      {"jiny typ dokumentu", prolog + "<!DOCTYPE sewer SYSTEM \"jiny.dtd\">\r\n" + telo("Pole"), 0, "Pole"},
+      {"vnitrni entita", prolog + sewer + "[<!ENTITY e \"Louka\">]>\r\n" + telo("&e;"), 0, "Louka"},
+  };
+  for (const Pripad& c : pripady) {
+    SCOPED_TRACE(c.nazev);
+    trasa_ = std::make_unique<C_Trasa>();
+    PostavMalyProjekt(*trasa_);
+    trasa_->cesta = slozka_ + "puvodni.sxml";
+    const std::string pred = Zapsano();
+    prompts_.Clear();
+    const std::string cesta = slozka_ + "poslany.sxml";
+    ZapisSoubor(cesta, c.obsah);
+    ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), c.vysledek);
+    for (const auto& z : prompts_.shown()) EXPECT_EQ(z.text.find("TAJNE"), std::string::npos) << z.text;
+    if (c.vysledek != 0) {
+      ASSERT_EQ(prompts_.shown().size(), 1u);
+      EXPECT_EQ(prompts_.shown()[0].caption, "Chyba při načítání dat (varOut)");
+      EXPECT_NE(prompts_.shown()[0].text.find("vnější entitu"), std::string::npos) << prompts_.shown()[0].text;
+      EXPECT_EQ(trasa_->cesta, slozka_ + "puvodni.sxml");
+      EXPECT_EQ(Zapsano(), pred);
+      EXPECT_EQ(trasa_->SpustParser(cesta), c.vysledek);
+    } else {
+      ASSERT_NE(Prvni(TYP_KULTURA), nullptr);
+      EXPECT_EQ(Prvni(TYP_KULTURA)->kultura->nazev.value_or(""), c.jmeno);
+    }
+  }
+}
+
 // A file without a document type is read unchecked, as of old; a missing file is an error.
 TEST_F(CteniXml, BezDoctypeAChybejiciSoubor) {
   const std::string cesta = slozka_ + "bez.sxml";

@@ -9,6 +9,7 @@
 #include "files/xml_text.h"
 #include "maly_projekt.h"
 #include "prostredi.h"
+#include "zabity_zapis.h"
 
 namespace testfiles {
 namespace {
@@ -155,6 +156,38 @@ TEST_F(ZapisXml, NepovedenyZapisNechaPuvodniSoubor) {
   ZapisSoubor(slozka_ + "b.sxml", "stary obsah");
   EXPECT_EQ(trasa_->ZapisSe_XML(slozka_ + "b.sxml", false), 0);
   EXPECT_EQ(CtiSoubor(slozka_ + "b.sxml"), Zapsano());
+}
+
+// Saves killed half way leave the old project whole and at most one temporary file, which the
+// next save removes; a project opened through a link is saved into the file the link names and
+// keeps its permission bits.
+TEST_F(ZapisXml, ZabiteUlozeniNechaJedenZbytekAOdkazIPrava) {
+  PostavMalyProjekt(*trasa_);
+  std::filesystem::create_directories(slozka_ + "skutecne");
+  const std::string cil = slozka_ + "skutecne/p.sxml";
+  ASSERT_EQ(trasa_->ZapisSe_XML(cil, false), 0);
+  const std::string dobry = CtiSoubor(cil);
+  ASSERT_GT(dobry.size(), 2000u);
+  ASSERT_EQ(::chmod(cil.c_str(), 0640), 0);
+  std::filesystem::create_symlink("skutecne/p.sxml", slozka_ + "odkaz.sxml");
+  const std::string odkaz = slozka_ + "odkaz.sxml";
+  for (int i = 0; i < 4; ++i)
+    ASSERT_TRUE(ZabijZapisUprostred([&] { trasa_->ZapisSe_XML(odkaz, false); }, 1000));
+  EXPECT_EQ(CtiSoubor(cil), dobry);
+  auto zbytky = [&] {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(slozka_ + "skutecne")) n += e.path().filename() != "p.sxml";
+    return n;
+  };
+  EXPECT_EQ(zbytky(), 1);
+  trasa_->PridejKulturu(2.0, "nova");
+  ASSERT_EQ(trasa_->ZapisSe_XML(odkaz, false), 0);
+  EXPECT_EQ(zbytky(), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(odkaz));
+  EXPECT_NE(CtiSoubor(cil).find("<name>nova</name>"), std::string::npos) << "the link's file was not saved";
+  struct stat st;
+  ASSERT_EQ(::stat(cil.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 // Long and unusual texts: every character survives a write and a read.
