@@ -72,6 +72,19 @@ CPeltoView::CPeltoView(wxWindow* rodic, CPeltoDoc& dokument, plt::StatusBar* sta
     Bind(typ, &CPeltoView::OnMys, this);
   Bind(wxEVT_MOUSEWHEEL, &CPeltoView::OnKolecko, this);
   Bind(wxEVT_KEY_DOWN, &CPeltoView::OnKeyDown, this);
+  // The keys held at a click choose its mode; the view counts them, and forgets them all when
+  // the keyboard goes elsewhere (their release would not come here).
+  Bind(wxEVT_KEY_UP, [](wxKeyEvent& e) {
+    e.Skip();
+    if (const S_Klavesa k = PrevedKlavesu(e.GetKeyCode()); k.kod) NastavDrzenouKlavesu(k.kod, false);
+  });
+  Bind(wxEVT_KILL_FOCUS, [](wxFocusEvent& e) {
+    e.Skip();
+    UvolniDrzeneKlavesy();
+  });
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
+    if (CKresli* k = Kresli()) k->ZtrataMysi();
+  });
   Bind(wxEVT_TIMER, &CPeltoView::OnCasovacZalohy, this, CASOVAC_ZALOHY);
   Bind(wxEVT_TIMER, &CPeltoView::OnCasovacLogu, this, CASOVAC_LOGU);
 }
@@ -189,8 +202,11 @@ void CPeltoView::OnMys(wxMouseEvent& e) {
   } else if (typ == wxEVT_LEFT_DOWN) {
     SetFocus();
     k->OnLButtonDown(PriznakyMysi(stav, UdalostMysi::leve_dolu), bod);
+    // A drag keeps the pointer until its release, also outside the window.
+    if (k->CekaNaUvolneni() && !HasCapture()) CaptureMouse();
   } else if (typ == wxEVT_LEFT_UP) {
     k->OnLButtonUp(PriznakyMysi(stav, UdalostMysi::leve_nahoru), bod);
+    if (HasCapture()) ReleaseMouse();
   } else if (typ == wxEVT_LEFT_DCLICK) {
     k->OnLButtonDblClk(PriznakyMysi(stav, UdalostMysi::leve_dvakrat), bod);
   } else if (typ == wxEVT_RIGHT_DOWN) {
@@ -215,12 +231,16 @@ void CPeltoView::OnKolecko(wxMouseEvent& e) {
 void CPeltoView::OnKeyDown(wxKeyEvent& e) {
   e.Skip();
   const S_Klavesa k = PrevedKlavesu(e.GetKeyCode());
-  if (k.kod) Klavesa(k.kod, 1, k.priznaky);
+  if (!k.kod) return;
+  NastavDrzenouKlavesu(k.kod, true);
+  Klavesa(k.kod, 1, k.priznaky);
 }
 
 void CPeltoView::Klavesa(unsigned kod, unsigned opakovani, unsigned priznaky) {
   CKresli* k = Kresli();
   if (!k) return;
+  // Escape ends any tool mode before the drawing sees the key.
+  if (kod == 27) k->NastavKresliModInfo();
   k->OnKeyDown(kod, opakovani, priznaky);
   // D opens the route table at the current element, as a double click does.
   if (kod == 68) k->OnLButtonDblClk(0, plt::Point{0, 0});

@@ -305,6 +305,8 @@ void CKresli::UvolniVektory() {
   shapes.clear();
   l_head = l_curr = l_tail = nullptr;
   l_dialog = l_edit = nullptr;
+  zvyraznene.clear();
+  zvyrazneny_curr = nullptr;
   t_head = t_curr = t_tail = nullptr;
   e_head = e_curr = e_tail = nullptr;
   s_head = s_tail = nullptr;

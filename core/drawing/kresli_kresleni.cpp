@@ -247,7 +247,8 @@ void CKresli::KresliPrechodne(plt::RenderTarget& t) {
   const plt::Rect* area = t.VisibleArea(oblast) ? &oblast : nullptr;
   const C_Line* v_dialogu = l_dialog ? l_dialog->line : nullptr;
   // the element being edited and the element under the pointer
-  for (const C_Line& l : lines) {
+  for (const C_Line* u : VratCaryVeStavu()) {
+    const C_Line& l = *u;
     if (l.state == 0 && &l != v_dialogu) continue;
     if (l.state == 3 || (&l == v_dialogu && l.state != 0))
       KresliZvyrazneni(t, l, plt::PenSpec{plt::PEN_DASHDOT, l.width, CERVENA}, area);
@@ -270,6 +271,8 @@ void CKresli::KresliPrechodne(plt::RenderTarget& t) {
     }
     PaintLine(t, l, area);
   }
+  // what the pointer drags
+  KresliTahy(t);
   // the zoom rubber band of this view
   if (view && g_ZoomObdelnik.okno == view) g_ZoomObdelnik.Kresli(t);
 }

@@ -761,7 +761,8 @@ S_Trasa* C_Trasa::NajdiNejblizsiLomy(S_Trasa* p, unsigned char dolu) {
   DL_Trasa* uzel = NajdiUzel(p);
   if (!uzel) return nullptr;
   S_Trasa* posledni = nullptr;
-  for (DL_Trasa* u = dolu ? uzel->prev : uzel->next; u; u = dolu ? u->prev : u->next) {
+  const bool dolu_ = dolu == 1;  // 1 looks below, any other value above
+  for (DL_Trasa* u = dolu_ ? uzel->prev : uzel->next; u; u = dolu_ ? u->prev : u->next) {
     S_Trasa* d = u->data;
     if (d->niveleta_zadana == '*') return d;
     if (d->typ != TYP_MATERIAL && d->typ != TYP_KULTURA && d->typ != TYP_KATASTR &&

@@ -66,6 +66,9 @@ class WxViewServices : public ViewServices {
   bool PutPicturesOnClipboard(int width, int height,
                               const std::function<void(RenderTarget&)>& paint,
                               const std::string& svg) override;
+  // A wxTextCtrl child of the window (platform/edit_box_wx.cpp).
+  std::unique_ptr<EditBox> CreateEditBox(const Rect& rect, int id,
+                                         std::function<bool(unsigned key)> on_key) override;
 
  private:
   wxWindow* window_;

@@ -438,6 +438,7 @@ TEST(Urovne, GrowingTerrainAndNearestGradeBreaks) {
   EXPECT_EQ(t.NajdiNejblizsiLomy(b, 1), a);
   // No grade break above: the last record reached that is not a material.
   EXPECT_EQ(t.NajdiNejblizsiLomy(m, 0), b);
+  EXPECT_EQ(t.NajdiNejblizsiLomy(m, 2), b);  // any value but 1 looks above
   EXPECT_EQ(t.NajdiNejblizsiLomy(b, 0), b);
   EXPECT_EQ(t.NajdiNejblizsiLomy(&cizi, 0), nullptr);
 }
