@@ -151,9 +151,17 @@ S_Trasa* C_Trasa::HorniMez(DL_Trasa* od, int druh) {
   return nullptr;
 }
 
-// One record, one kind: x with its lower neighbour d and its upper neighbour h (the head's and
-// the tail's record when there is no given one).
+// One record, one kind: x with its nearest given record below it (d) and its nearest upper
+// bound above it (h: a given record, for the pipe levels also a drop), each null when there is
+// none. A record between two given values is interpolated between them; one below the first or
+// above the last given value takes that value, so that one pass gives what any number of passes
+// would (interpolating towards an end that holds no given value needed a pass per record to
+// settle); with no given value of the kind at all a record keeps what it holds.
 void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
+  // As the walks name them: the head's record stands for a missing lower neighbour, the tail's
+  // for a missing upper one, so that the head and the tail are recognised as such.
+  S_Trasa* const dd = d ? d : hlava->data;
+  S_Trasa* const hh = h ? h : konec->data;
   // The sump of a manhole (its bottom below the outgoing pipe) survives a move of the grade line.
   const double sump = x->sachta ? x->kota_dolni - x->sachta->dolni_kota : 0.0;
   auto dno_sachty = [&]() {
@@ -163,6 +171,9 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
     } else {
       x->sachta->dolni_kota = x->kota_dolni;
     }
+  };
+  auto omez_dno = [&]() {
+    if (x->sachta && x->sachta->dolni_kota > x->kota_dolni) x->sachta->dolni_kota = x->kota_dolni;
   };
   // Moves the marks of x from one level to another. When the level has moved, marks that lay
   // near the new level but not near the old one are brought onto it by the next pass.
@@ -184,7 +195,7 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
     if (!x->sachta) return;
     const double stare = x->sachta->dolni_kota;
     dno_sachty();
-    if (x->sachta->dolni_kota > x->kota_dolni) x->sachta->dolni_kota = x->kota_dolni;
+    omez_dno();
     zmen_koty(stare, x->sachta->dolni_kota);
   };
 
@@ -193,20 +204,26 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
     case 1: {
       if (Zadan(x, druh)) return;
       double& v = Hodnota(x, druh);
-      if (d != x && h != x) {
-        const double vd = Hodnota(d, druh);
-        const double vh = Hodnota(h, druh);
-        // Neighbours at one stationing would divide by zero: the lower one's value is taken.
-        if (std::fabs(vh - vd) >= 0.01 && std::fabs(h->staniceni - d->staniceni) >= 0.001) {
-          v = vd + (x->staniceni - d->staniceni) * (vh - vd) / (h->staniceni - d->staniceni);
-        } else {
-          v = vd;
+      if (dd != x && hh != x) {
+        if (d && h) {
+          const double vd = Hodnota(d, druh);
+          const double vh = Hodnota(h, druh);
+          // Neighbours at one stationing would divide by zero: the lower one's value is taken.
+          if (std::fabs(vh - vd) >= 0.01 && std::fabs(h->staniceni - d->staniceni) >= 0.001) {
+            v = vd + (x->staniceni - d->staniceni) * (vh - vd) / (h->staniceni - d->staniceni);
+          } else {
+            v = vd;
+          }
+        } else if (d) {
+          v = Hodnota(d, druh);
+        } else if (h) {
+          v = Hodnota(h, druh);
         }
         return;
       }
-      if (d == x) {
-        v = Hodnota(h, druh);
-      } else {
+      if (dd == x) {
+        if (h) v = Hodnota(h, druh);
+      } else if (d) {
         v = Hodnota(d, druh);
       }
       dno_sachty();
@@ -217,14 +234,20 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
         dno_sachty_s_kotami();
         return;
       }
-      if (d != x && h != x) {
+      if (dd != x && hh != x) {
         const double stara = x->kota_horni;
-        if (std::fabs(h->staniceni - d->staniceni) >= 0.001) {
-          x->kota_horni = d->kota_horni + (x->staniceni - d->staniceni) *
-                                              (h->kota_dolni - d->kota_horni) /
-                                              (h->staniceni - d->staniceni);
-        } else {
-          x->kota_horni = d->kota_horni;
+        if (d && h) {
+          if (std::fabs(h->staniceni - d->staniceni) >= 0.001) {
+            x->kota_horni = d->kota_horni + (x->staniceni - d->staniceni) *
+                                                (h->kota_dolni - d->kota_horni) /
+                                                (h->staniceni - d->staniceni);
+          } else {
+            x->kota_horni = d->kota_horni;
+          }
+        } else if (d) {
+          x->kota_horni = d->kota_dolni;  // as the tail takes it
+        } else if (h) {
+          x->kota_horni = h->kota_dolni;  // as the head takes it
         }
         x->kota_dolni = x->kota_horni;
         if (x->chranicka) {
@@ -238,9 +261,9 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
         dno_sachty_s_kotami();
         return;
       }
-      if (d == x) {
-        x->kota_horni = x->kota_dolni = h->kota_dolni;
-      } else {
+      if (dd == x) {
+        if (h) x->kota_horni = x->kota_dolni = h->kota_dolni;
+      } else if (d) {
         x->kota_horni = x->kota_dolni = d->kota_dolni;
       }
       dno_sachty();
@@ -248,11 +271,12 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
     }
     case 3: {
       if (Zadan(x, 3)) return;
-      // Taken over from the nearest given subbase above, not interpolated.
-      if (h != x) {
+      // Taken over from the nearest given subbase above, not interpolated; above the last one
+      // the last one holds.
+      if (h && h != x) {
         x->podsyp = h->podsyp;
-      } else {
-        x->podsyp = (d != x) ? d->podsyp : 0.0;
+      } else if (d && d != x) {
+        x->podsyp = d->podsyp;
       }
       return;
     }
@@ -266,7 +290,7 @@ void C_Trasa::Interpoluj(int druh) {
   DL_Trasa* d = DolniZadany(aktualni, druh);
   S_Trasa* h = HorniMez(aktualni, druh);
   index_urovni.uzel_v_praci = aktualni;
-  InterpolujZaznam(druh, aktualni->data, d ? d->data : hlava->data, h ? h : konec->data);
+  InterpolujZaznam(druh, aktualni->data, d ? d->data : nullptr, h);
 }
 
 // Re-interpolates one kind over the nodes from `od` to `po` (inclusive, in list order), each
@@ -286,7 +310,7 @@ void C_Trasa::PrepocitejDruh(int druh, DL_Trasa* od, DL_Trasa* po) {
   S_Trasa* h = HorniMez(po->next, druh);
   for (size_t i = uzly.size(); i-- > 0;) {
     if (JeHorniMez(uzly[i]->data, druh)) h = uzly[i]->data;
-    horni[i] = h ? h : konec->data;
+    horni[i] = h;
   }
   DL_Trasa* du = DolniZadany(od->prev, druh);
   S_Trasa* d = du ? du->data : nullptr;
@@ -295,7 +319,7 @@ void C_Trasa::PrepocitejDruh(int druh, DL_Trasa* od, DL_Trasa* po) {
     if (Zadan(x, druh)) d = x;
     if (x->typ == TYP_VKOTA) continue;  // marks keep the levels they were placed with
     index_urovni.uzel_v_praci = uzly[i];
-    InterpolujZaznam(druh, x, d ? d : hlava->data, horni[i]);
+    InterpolujZaznam(druh, x, d, horni[i]);
     if (druh == 2 && index_urovni.sbirat_prosle) index_urovni.prosle.push_back(x);
   }
 }
@@ -358,7 +382,7 @@ void C_Trasa::InterpolujCelyList() {
   for (size_t i = n; i-- > 0;) {
     for (size_t k = 0; k < 4; ++k) {
       if (JeHorniMez(zaznamy[i], static_cast<int>(k))) h[k] = zaznamy[i];
-      horni[i][k] = h[k] ? h[k] : konec->data;
+      horni[i][k] = h[k];
     }
   }
   constexpr size_t ZADNY = SIZE_MAX;
@@ -380,7 +404,7 @@ void C_Trasa::InterpolujCelyList() {
     if (x->typ == TYP_VKOTA) continue;  // marks keep the levels they were placed with
     for (size_t k = 0; k < 4; ++k) {
       index_urovni.uzel_v_praci = uzly[i];
-      InterpolujZaznam(static_cast<int>(k), x, d[k] ? d[k] : hlava->data, horni[i][k]);
+      InterpolujZaznam(static_cast<int>(k), x, d[k], horni[i][k]);
     }
   }
 

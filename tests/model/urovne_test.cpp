@@ -100,9 +100,51 @@ TEST(Urovne, SubbaseIsTakenOverFromAbove) {
   ASSERT_EQ(g->podsyp_zadan, '*');
   EXPECT_DOUBLE_EQ(Zaznam(t, 0.0)->podsyp, 0.3);
   EXPECT_DOUBLE_EQ(Zaznam(t, 20.0)->podsyp, 0.3);
-  // Between the given one and the tail the tail's value as it was; the tail takes it from below.
-  EXPECT_DOUBLE_EQ(Zaznam(t, 60.0)->podsyp, 0.7);
+  // Above the last given subbase there is none to take over: the records keep the given one,
+  // not what the tail happened to hold.
+  EXPECT_DOUBLE_EQ(Zaznam(t, 60.0)->podsyp, 0.3);
   EXPECT_DOUBLE_EQ(Zaznam(t, 80.0)->podsyp, 0.3);
+}
+
+TEST(Urovne, RecordsBeyondTheGivenValuesTakeTheNearestOneInOnePass) {
+  // A route that has no value of one kind gets it at one inner point: every record below the
+  // first and above the last given value takes that value, and a second pass changes nothing.
+  // Interpolating towards the ends' "not given" values gave -218.50 beside a modified terrain of
+  // 250.40, and only the next pass put it right.
+  struct Pripad {
+    const char* nazev;
+    double teren, upr_teren, kota_horni, kota_dolni, podsyp;  // given at 20
+    int druh;
+    double ocekavano;
+  } pripady[] = {
+      {"modified terrain", N, 250.40, N, N, N, 1, 250.40},
+      {"pipe levels with a drop", N, N, 247.50, 247.20, N, 2, 247.20},
+      {"subbase", N, N, N, N, 0.30, 3, 0.30},
+  };
+  auto hodnota = [](const S_Trasa* p, int druh) {
+    return druh == 1 ? p->upr_teren : druh == 2 ? p->kota_dolni : p->podsyp;
+  };
+  for (const Pripad& c : pripady) {
+    C_Trasa t;
+    t.PridejTerenNiveletu(0.0, 250.0, N, 247.0, N, N, false);
+    t.PridejTerenNiveletu(50.0, 250.5, N, N, N, N, false);
+    t.PridejTerenNiveletu(100.0, 251.0, N, 248.0, N, N, false);
+    if (c.druh == 2) {
+      // the pipe levels are given nowhere else
+      for (DL_Trasa* u = t.hlava; u; u = u->next) u->data->niveleta_zadana = ' ';
+      t.InterpolujCelyList();
+    }
+    t.PridejTerenNiveletu(20.0, c.teren, c.upr_teren, c.kota_horni, c.kota_dolni, c.podsyp, false);
+    for (DL_Trasa* u = t.hlava; u; u = u->next) {
+      const S_Trasa* p = u->data;
+      if (std::fabs(p->staniceni - 20.0) < 1e-9) continue;
+      EXPECT_DOUBLE_EQ(hodnota(p, c.druh), c.ocekavano) << c.nazev << " at " << p->staniceni;
+      if (c.druh == 2) EXPECT_DOUBLE_EQ(p->kota_horni, p->kota_dolni) << c.nazev;
+    }
+    const std::string pred = test_edit::Otisk(t);
+    t.InterpolujCelyList();
+    EXPECT_EQ(test_edit::Otisk(t), pred) << c.nazev;
+  }
 }
 
 TEST(Urovne, ManholeKeepsItsSump) {
