@@ -163,17 +163,25 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
   S_Trasa* const dd = d ? d : hlava->data;
   S_Trasa* const hh = h ? h : konec->data;
   // The sump of a manhole (its bottom below the outgoing pipe) survives a move of the grade line.
+  const double stara_dolni = x->kota_dolni;
   const double sump = x->sachta ? x->kota_dolni - x->sachta->dolni_kota : 0.0;
   auto dno_sachty = [&]() {
     if (!x->sachta) return;
     if (x->sachta->dolni_kota >= -999.0) {
-      x->sachta->dolni_kota = x->kota_dolni - sump;
+      // A sump is measured between given levels only: one "not given" level on either side would
+      // put a given bottom a thousand metres off.
+      if (stara_dolni > MEZ_NEZADANE_KOTY && x->kota_dolni > MEZ_NEZADANE_KOTY) {
+        x->sachta->dolni_kota = x->kota_dolni - sump;
+      }
     } else {
       x->sachta->dolni_kota = x->kota_dolni;
     }
   };
+  // A bottom never stands above the outgoing pipe, when that has a level.
   auto omez_dno = [&]() {
-    if (x->sachta && x->sachta->dolni_kota > x->kota_dolni) x->sachta->dolni_kota = x->kota_dolni;
+    if (x->sachta && x->kota_dolni > MEZ_NEZADANE_KOTY && x->sachta->dolni_kota > x->kota_dolni) {
+      x->sachta->dolni_kota = x->kota_dolni;
+    }
   };
   // Moves the marks of x from one level to another. When the level has moved, marks that lay
   // near the new level but not near the old one are brought onto it by the next pass.
@@ -227,6 +235,7 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
         v = Hodnota(d, druh);
       }
       dno_sachty();
+      omez_dno();
       return;
     }
     case 2: {
@@ -267,6 +276,7 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
         x->kota_horni = x->kota_dolni = d->kota_dolni;
       }
       dno_sachty();
+      omez_dno();
       return;
     }
     case 3: {

@@ -11,6 +11,30 @@ namespace {
 
 using CteniXml = ProjektTest;
 
+// A manhole's bottom read from the file is the one the file gives, whatever the pipe levels
+// that the records read before it give the manhole for a moment.
+TEST_F(CteniXml, DnaSachetJsouJakJeSouborUdava) {
+  struct Pripad {
+    const char* nazev;
+    const char* telo;
+    double dno;
+  } pripady[] = {
+      {"a first manhole without pipe levels",
+       " <manhole><stationing>0</stationing><elev_nature_terr>250</elev_nature_terr>"
+       "<lower_level>246.80</lower_level></manhole>\r\n"
+       " <terrain><stationing>50</stationing><elev_nature_terr>250.5</elev_nature_terr>"
+       "<pipe_top_level>247.50</pipe_top_level><pipe_bott_level>247.50</pipe_bott_level></terrain>\r\n",
+       246.80},
+  };
+  for (const Pripad& c : pripady) {
+    const std::string cesta = Soubor("dna.sxml", std::string("<topology>\r\n") + c.telo + "</topology>\r\n");
+    ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0) << c.nazev;
+    const S_Trasa* m = Prvni(TYP_SACHTA);
+    ASSERT_TRUE(m) << c.nazev;
+    EXPECT_DOUBLE_EQ(m->sachta->dolni_kota, c.dno) << c.nazev;
+  }
+}
+
 TEST_F(CteniXml, ChybejiciPrvkyDavajiVychoziHodnoty) {
   const std::string cesta = Soubor("vychozi.sxml",
       "<topology>\r\n"

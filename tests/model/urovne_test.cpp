@@ -162,6 +162,34 @@ TEST(Urovne, ManholeKeepsItsSump) {
   EXPECT_DOUBLE_EQ(s->dolni_kota, 245.5);
 }
 
+TEST(Urovne, AGivenManholeBottomIsNeverMovedByANotGivenLevel) {
+  // The sump (bottom below the outgoing pipe) is kept only between given levels: a manhole that
+  // had no pipe level yet keeps its bottom, and a bottom stands no higher than a pipe level that
+  // exists, at an end record as at an inner one.
+  struct Pripad {
+    const char* nazev;
+    double sachta, bod;  // stationings of the manhole (added first) and of the point
+    double kota_bodu;    // the point's pipe level, N for none
+    double dno;          // the manhole's bottom, set before the point comes
+    double ocekavano;
+  } pripady[] = {
+      {"first record", 0.0, 50.0, 247.50, 246.80, 246.80},
+      {"last record", 50.0, 0.0, 247.50, 246.80, 246.80},
+      {"end record with its bottom above the pipe", 0.0, 50.0, 247.50, 248.00, 247.50},
+      {"no pipe level anywhere", 50.0, 100.0, N, 246.80, 246.80},
+  };
+  for (const Pripad& c : pripady) {
+    C_Trasa t;
+    if (c.kota_bodu == N) t.PridejTerenNiveletu(0.0, 250.0, N, N, N, N, false);
+    C_Sach* m = t.PridejSachtu(c.sachta, 250.0, N, N, N, N, "S", 180.0, 0, false);
+    t.RozsirDataSachty(m, 0.5, 0.5, 251.0, c.dno);
+    t.PridejTerenNiveletu(c.bod, 250.5, N, c.kota_bodu, N, N, false);
+    EXPECT_DOUBLE_EQ(m->dolni_kota, c.ocekavano) << c.nazev;
+    t.InterpolujCelyList();
+    EXPECT_DOUBLE_EQ(m->dolni_kota, c.ocekavano) << c.nazev << ", after one more pass";
+  }
+}
+
 // A route built straight into the list with every level state the pass meets: flags at random,
 // drops, manholes with and without bottoms, sleeves, marks attached to objects, equal
 // stationings.
