@@ -376,9 +376,14 @@ struct Urovne {
   }
 };
 
+// The bottoms that the file gives its manholes. A manhole is built while the records above it
+// are not read yet, so its pipe level is a provisional one, and a bottom kept as a sump against
+// it would move when the rest comes: the bottoms are put back once the route is whole.
+using DnaSachet = std::vector<std::pair<S_Trasa*, double>>;
+
 // Builds one topology element through its adder; returns the record it made (the end record of
 // a pair), null when it made none.
-S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e) {
+S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e, DnaSachet* dna = nullptr) {
   CVykres* nast = CVykres::pVykres;
   {
     S_Trasa* cil = nullptr;  // the record that takes the element's attributes
@@ -425,6 +430,9 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e) {
                                  static_cast<unsigned char>(atyp), skryt != 0);
       if (s) {
         t.RozsirDataSachty(s, dolni_okraj, horni_okraj, poklop, dolni_kota);
+        // the manhole's record, new or the one updated (no read removes a manhole)
+        S_Trasa* r = t.posledni_pridany ? t.posledni_pridany->data : nullptr;
+        if (dna && r && r->sachta.get() == s) dna->emplace_back(r, dolni_kota);
         // The connections, in file order, each from its own defaults.
         ProDeti(e, [&](xmlNode* c) {
           if (!Je(c, "connection")) return;
@@ -672,7 +680,7 @@ void SeradShodnaStaniceni(C_Trasa& t, const std::unordered_map<const S_Trasa*, s
 // kind after kind), so that nearly every record goes to the end of the list, where inserting and
 // interpolating cost nothing; ties keep the file's order, and records of equal stationing end in
 // the file's order. Datum planes come last, when every record is there.
-void CtiTopologii(C_Trasa& t, xmlNode* sekce) {
+void CtiTopologii(C_Trasa& t, xmlNode* sekce, DnaSachet& dna) {
   struct Prvek {
     xmlNode* e;
     double klic;
@@ -691,7 +699,7 @@ void CtiTopologii(C_Trasa& t, xmlNode* sekce) {
   std::unordered_map<const S_Trasa*, size_t> poradi_zaznamu;
   poradi_zaznamu.reserve(prvky.size() * 2);
   for (const Prvek& p : prvky) {
-    S_Trasa* z = PostavPrvek(t, p.e);
+    S_Trasa* z = PostavPrvek(t, p.e, &dna);
     if (!z) continue;
     poradi_zaznamu[z] = p.poradi;
     if (z->chranicka && z->chranicka->partner) poradi_zaznamu[z->chranicka->partner] = p.poradi;
@@ -838,9 +846,18 @@ int C_Trasa::PrectiSe_MS_XML(const std::string& soubor, bool jen_nastaveni) {
     }
     for (xmlNode* n : s.pipeprofiles) CtiProfily(n, g_ProfilyPotrubi, false);
     if (z.cely) {
-      for (xmlNode* n : s.topology) CtiTopologii(*this, n);
+      DnaSachet dna;
+      for (xmlNode* n : s.topology) CtiTopologii(*this, n, dna);
       // The levels between the given ones, as if the records had come one by one in list order.
       InterpolujCelyList();
+      // In the order they were read (a manhole given twice takes the later bottom); a bottom
+      // not given keeps what the pass gave it (the pipe's level), and none stands above a pipe
+      // level that exists.
+      for (const auto& [r, dno] : dna) {
+        if (dno < -999.0) continue;
+        const double kota = r->kota_dolni;
+        r->sachta->dolni_kota = kota > MEZ_NEZADANE_KOTY && dno > kota ? kota : dno;
+      }
       asocoiuj_vykopy();
     }
     if (CVykres::pVykres) {

@@ -25,6 +25,20 @@ TEST_F(CteniXml, DnaSachetJsouJakJeSouborUdava) {
        " <terrain><stationing>50</stationing><elev_nature_terr>250.5</elev_nature_terr>"
        "<pipe_top_level>247.50</pipe_top_level><pipe_bott_level>247.50</pipe_bott_level></terrain>\r\n",
        246.80},
+      {"a manhole on an interpolated stretch, as the writer saves it",
+       " <terrain><stationing>0</stationing><pipe_top_level>247.00</pipe_top_level>"
+       "<pipe_bott_level>247.00</pipe_bott_level></terrain>\r\n"
+       " <manhole><stationing>50</stationing><lower_level>247.20</lower_level></manhole>\r\n"
+       " <terrain><stationing>100</stationing><pipe_top_level>248.00</pipe_top_level>"
+       "<pipe_bott_level>248.00</pipe_bott_level></terrain>\r\n",
+       247.20},
+      {"a bottom above the outgoing pipe is lowered to it",
+       " <terrain><stationing>0</stationing><pipe_top_level>247.00</pipe_top_level>"
+       "<pipe_bott_level>247.00</pipe_bott_level></terrain>\r\n"
+       " <manhole><stationing>50</stationing><lower_level>247.80</lower_level></manhole>\r\n"
+       " <terrain><stationing>100</stationing><pipe_top_level>248.00</pipe_top_level>"
+       "<pipe_bott_level>248.00</pipe_bott_level></terrain>\r\n",
+       247.50},
   };
   for (const Pripad& c : pripady) {
     const std::string cesta = Soubor("dna.sxml", std::string("<topology>\r\n") + c.telo + "</topology>\r\n");

@@ -50,6 +50,21 @@ TEST_F(ZapisXml, ZapisCteniZapisDavaStejneBajty) {
   EXPECT_TRUE(prompts_.shown().empty());
 }
 
+TEST_F(ZapisXml, SachtaNaInterpolovanemUsekuSiPoOtevreniNechaDno) {
+  constexpr double N = NEZADANA_KOTA;
+  trasa_->PridejTerenNiveletu(0.0, 250.0, N, 247.0, 247.0, N, false);
+  trasa_->PridejTerenNiveletu(100.0, 251.0, N, 248.0, 248.0, N, false);
+  C_Sach* s = trasa_->PridejSachtu(50.0, N, N, N, N, N, "S", 180.0, 0, false);
+  trasa_->RozsirDataSachty(s, 0.5, 0.5, 251.0, 247.20);
+  trasa_->InterpolujCelyList();
+  ASSERT_DOUBLE_EQ(s->dolni_kota, 247.20);
+  const std::string cesta = slozka_ + "dno.sxml";
+  ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+  ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0);
+  ASSERT_TRUE(Prvni(TYP_SACHTA));
+  EXPECT_DOUBLE_EQ(Prvni(TYP_SACHTA)->sachta->dolni_kota, 247.20);
+}
+
 TEST_F(ZapisXml, CeskeLocaleNemeniBajty) {
   PostavMalyProjekt(*trasa_);
   const std::string v_c = Zapsano();
