@@ -65,6 +65,20 @@ TEST_F(ZapisXml, SachtaNaInterpolovanemUsekuSiPoOtevreniNechaDno) {
   EXPECT_DOUBLE_EQ(Prvni(TYP_SACHTA)->sachta->dolni_kota, 247.20);
 }
 
+TEST_F(ZapisXml, ProfilVykopuSeUkladanimANacitanimNemnozi) {
+  // Left slope 0.6, bottom 0.6, right slope 0.9: the vertex at 1.2 + 0.6 = 1.7999999999999998 is
+  // written "1.80" and read back a hair above: the shape must still be known as the one listed.
+  trasa_->PridejTerenNiveletu(0.0, 250.0, 250.0, 247.0, 247.0, NEZADANA_KOTA, false);
+  trasa_->PridejVykop(10.0, 0.6, 0.6, 0.9, true);
+  ASSERT_EQ(g_ProfilyVykopu.Pocet(), 1);
+  const std::string cesta = slozka_ + "vykop.sxml";
+  for (int cyklus = 1; cyklus <= 3; ++cyklus) {
+    ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+    ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0);
+    EXPECT_EQ(g_ProfilyVykopu.Pocet(), 1) << "after save and open " << cyklus;
+  }
+}
+
 TEST_F(ZapisXml, CeskeLocaleNemeniBajty) {
   PostavMalyProjekt(*trasa_);
   const std::string v_c = Zapsano();
