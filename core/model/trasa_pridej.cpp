@@ -391,6 +391,9 @@ S_Trasa* C_Trasa::PridejVykop(double staniceni, double ls, double sd, double ps,
   if (registrovat) {
     if (C_PricnyProfil* prof = g_ProfilyVykopu.PridejPodleSklonu(ls, sd, ps)) {
       p->vykop->nazev_profilu = prof->nazev;
+      // Linked at once, as an undo rebuild or a read would link it: the file saved next must
+      // not depend on which of them came first.
+      p->profil_vykopu = prof;
     }
   }
   return p;

@@ -79,6 +79,19 @@ TEST_F(ZapisXml, ProfilVykopuSeUkladanimANacitanimNemnozi) {
   }
 }
 
+TEST_F(ZapisXml, NovyVykopSeUkladaSeSvymProfilemHned) {
+  // A trench added while editing is saved as it will be after an undo and a redo: linked to the
+  // cross-section registered for it.
+  trasa_->PridejTerenNiveletu(0.0, 250.0, 250.0, 247.0, 247.0, NEZADANA_KOTA, false);
+  trasa_->ZacniUpravu();
+  trasa_->PridejVykop(10.0, 0.5, 0.8, 0.5, true);
+  const std::string hned = Zapsano();
+  trasa_->KrokZpet();
+  trasa_->KrokVpred();
+  EXPECT_TRUE(Zapsano() == hned) << "the file after undo and redo differs";
+  EXPECT_NE(hned.find("<right_bank_slope>0.50</right_bank_slope>\r\n   <name>pg_1</name>"), std::string::npos);
+}
+
 TEST_F(ZapisXml, CeskeLocaleNemeniBajty) {
   PostavMalyProjekt(*trasa_);
   const std::string v_c = Zapsano();
