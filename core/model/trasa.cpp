@@ -3,6 +3,7 @@
 #include "model/trasa.h"
 
 #include <new>
+#include <vector>
 
 #include "model/vychozi.h"
 #include "model/vykres.h"
@@ -125,12 +126,19 @@ void C_Trasa::SmazPrvek(S_Trasa* prvek, bool uvolnit) {
   if (uvolnit) delete prvek;
 }
 
-bool C_Trasa::VyjmiZListu(S_Trasa* prvek) {
-  if (!prvek) return false;
-  DL_Trasa* uzel = hlava;
-  while (uzel && uzel->data != prvek) uzel = uzel->next;
-  if (!uzel) return false;
+namespace {
 
+S_Trasa* Partner(const S_Trasa* p) {
+  if (p->chranicka) return p->chranicka->partner;
+  if (p->soubeh) return p->soubeh->partner;
+  return nullptr;
+}
+
+}  // namespace
+
+// Unlinks and frees one node, moving the list's pointers off it; no pass, no partner.
+void C_Trasa::VyjmiUzel(DL_Trasa* uzel) {
+  S_Trasa* prvek = uzel->data;
   const bool byla_hlava = (uzel == hlava);
   if (byla_hlava) {
     hlava = uzel->next;
@@ -143,15 +151,7 @@ bool C_Trasa::VyjmiZListu(S_Trasa* prvek) {
     uzel->prev->next = uzel->next;
     uzel->next->prev = uzel->prev;
   }
-
-  // The other end of a pair must not keep pointing at the freed record.
-  for (DL_Trasa* u = hlava; u; u = u->next) {
-    S_Trasa* d = u->data;
-    if (d->chranicka && d->chranicka->partner == prvek) d->chranicka->partner = nullptr;
-    if (d->soubeh && d->soubeh->partner == prvek) d->soubeh->partner = nullptr;
-  }
   if (posledni_vraceny == prvek) posledni_vraceny = nullptr;
-
   SmazPrvek(prvek, true);
 
   DL_Trasa* nahrada = byla_hlava ? uzel->next : uzel->prev;
@@ -161,6 +161,23 @@ bool C_Trasa::VyjmiZListu(S_Trasa* prvek) {
   if (posledni_pridany == uzel) posledni_pridany = nullptr;
   if (prvni_svislice == uzel) prvni_svislice = nullptr;
   delete uzel;
+}
+
+bool C_Trasa::VyjmiZListu(S_Trasa* prvek) {
+  if (!prvek) return false;
+  DL_Trasa* uzel = hlava;
+  while (uzel && uzel->data != prvek) uzel = uzel->next;
+  if (!uzel) return false;
+
+  // The other end of a pair goes too: half a sleeve or a parallel run draws nothing and no
+  // project file can hold it. Its partner is the record it points at, or one pointing at it.
+  // They go in list order, as removing them one after another from the head would.
+  const S_Trasa* partner = Partner(prvek);
+  std::vector<DL_Trasa*> pryc;
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    if (u == uzel || (partner && u->data == partner) || Partner(u->data) == prvek) pryc.push_back(u);
+  }
+  for (DL_Trasa* u : pryc) VyjmiUzel(u);
   ++zmeny_seznamu;
   InterpolujCelyList();
   return true;
@@ -171,11 +188,16 @@ void C_Trasa::OdoznacAkt() {
 }
 
 void C_Trasa::SmazAkt() {
+  // Removing a marked end takes its partner along, which may be the next node of the walk: the
+  // walk starts again from the head after each removal.
   DL_Trasa* u = hlava;
   while (u) {
-    DL_Trasa* dalsi = u->next;
-    if (u->data->aktivni) VyjmiZListu(u->data);
-    u = dalsi;
+    if (u->data->aktivni) {
+      VyjmiZListu(u->data);
+      u = hlava;
+    } else {
+      u = u->next;
+    }
   }
   InterpolujCelyList();
 }

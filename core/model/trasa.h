@@ -302,6 +302,8 @@ public:
   // --- list and records
   void ZaradDoListu(double staniceni);
   void SmazPrvek(S_Trasa* prvek, bool uvolnit);
+  // Removes the record and, for one end of a sleeve or a parallel run, its other end too (a
+  // caller removing a pair needs to remove one end only), then re-interpolates the whole list.
   bool VyjmiZListu(S_Trasa* prvek);
   void OdoznacAkt();
   void SmazAkt();
@@ -496,6 +498,7 @@ private:
   void DorovnejKoty();
   void ZaznamenejPridani(DL_Trasa* uzel);
   int NajdiUStaniceni(double s);
+  void VyjmiUzel(DL_Trasa* uzel);
   S_Mat* MaterialVSile(double s);
   DL_Trasa* NajdiUzel(const S_Trasa* p);
 

@@ -92,6 +92,29 @@ TEST_F(ZapisXml, NovyVykopSeUkladaSeSvymProfilemHned) {
   EXPECT_NE(hned.find("<right_bank_slope>0.50</right_bank_slope>\r\n   <name>pg_1</name>"), std::string::npos);
 }
 
+TEST_F(ZapisXml, PoSmazaniKonceDvojiceSeUlozenimNicNeztrati) {
+  // One end of a sleeve and of a parallel run deleted, a datum plane on what is left: saving and
+  // opening gives the route back as it stands.
+  constexpr double N = NEZADANA_KOTA;
+  trasa_->PridejTerenNiveletu(0.0, 250.0, 250.0, 247.0, 247.0, N, false);
+  S_Trasa* konec_ch = trasa_->PridejChranicku(10.0, 20.0, 500, 0.1, "CH");
+  trasa_->PridejChranicku(30.0, 40.0, 500, 0.1, "CH2");
+  S_Soubeh* konec_so = trasa_->PridejSoubeh(12.0, 22.0, 3, "SO");
+  trasa_->PridejTerenNiveletu(50.0, 251.0, 251.0, 248.0, 248.0, N, false);
+  trasa_->NastavSrovnRovinu(konec_ch->chranicka->partner, 230.0, 0);
+  ASSERT_TRUE(trasa_->VyjmiZListu(konec_ch));
+  ASSERT_TRUE(trasa_->VyjmiZListu(konec_so->partner));
+  std::vector<double> pred;
+  for (DL_Trasa* u = trasa_->hlava; u; u = u->next) pred.push_back(u->data->staniceni);
+  EXPECT_EQ(pred, (std::vector<double>{0, 30, 40, 50}));
+  const std::string cesta = slozka_ + "dvojice.sxml";
+  ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+  ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0);
+  std::vector<double> po;
+  for (DL_Trasa* u = trasa_->hlava; u; u = u->next) po.push_back(u->data->staniceni);
+  EXPECT_EQ(po, pred);
+}
+
 TEST_F(ZapisXml, CeskeLocaleNemeniBajty) {
   PostavMalyProjekt(*trasa_);
   const std::string v_c = Zapsano();

@@ -188,20 +188,31 @@ TEST(Trasa, MarkedRecordsAreRemovedTogether) {
   EXPECT_EQ(Staniceni(t), (std::vector<double>{1, 4}));
 }
 
-TEST(Trasa, RemovingOneEndOfAPairClearsThePartner) {
+TEST(Trasa, RemovingOneEndOfAPairRemovesItsPartner) {
+  // A half pair means nothing on the sheet and cannot be written: whichever end goes, by
+  // VyjmiZListu or marked for SmazAkt, the other goes with it.
   for (int typ : {static_cast<int>(TYP_CHRANICKA), static_cast<int>(TYP_SOUBEH)}) {
-    SCOPED_TRACE(typ);
-    C_Trasa t;
-    S_Trasa* a = ZaradDvojici(t, 10.0, 20.0, typ);
-    S_Trasa* b = t.konec->data;
-    EXPECT_EQ(typ == TYP_CHRANICKA ? t.NajdiZacatekNeboKonecChranicky(a) : t.NajdiZacatekNeboKonecSoubehu(a), b);
-    EXPECT_EQ(typ == TYP_CHRANICKA ? t.NajdiZacatekNeboKonecChranicky(b) : t.NajdiZacatekNeboKonecSoubehu(b), a);
-    EXPECT_TRUE(t.VyjmiZListu(b));
-    // Only that end goes; the other no longer points at it.
-    EXPECT_EQ(Staniceni(t), (std::vector<double>{10}));
-    EXPECT_EQ(typ == TYP_CHRANICKA ? a->chranicka->partner : a->soubeh->partner, nullptr);
-    EXPECT_EQ(typ == TYP_CHRANICKA ? t.NajdiZacatekNeboKonecChranicky(a) : t.NajdiZacatekNeboKonecSoubehu(a), nullptr);
-    EXPECT_EQ(t.VratDalsi(a), nullptr);
+    for (int ktery : {0, 1}) {
+      for (bool oznacenim : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "type " << typ << " end " << ktery << (oznacenim ? " marked" : ""));
+        C_Trasa t;
+        Zarad(t, 0.0, TYP_TEREN);
+        S_Trasa* a = ZaradDvojici(t, 10.0, 20.0, typ);
+        Zarad(t, 30.0, TYP_TEREN);
+        S_Trasa* b = typ == TYP_CHRANICKA ? a->chranicka->partner : a->soubeh->partner;
+        EXPECT_EQ(typ == TYP_CHRANICKA ? t.NajdiZacatekNeboKonecChranicky(b) : t.NajdiZacatekNeboKonecSoubehu(b), a);
+        S_Trasa* pryc = ktery ? b : a;
+        t.aktualni = t.hlava->next->next;  // the end
+        if (oznacenim) {
+          pryc->aktivni = 1;
+          t.SmazAkt();
+        } else {
+          EXPECT_TRUE(t.VyjmiZListu(pryc));
+        }
+        EXPECT_EQ(Staniceni(t), (std::vector<double>{0, 30}));
+        EXPECT_EQ(t.aktualni, t.hlava);  // the current end's place goes downwards
+      }
+    }
   }
 }
 

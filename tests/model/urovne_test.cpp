@@ -139,7 +139,9 @@ TEST(Urovne, RecordsBeyondTheGivenValuesTakeTheNearestOneInOnePass) {
       const S_Trasa* p = u->data;
       if (std::fabs(p->staniceni - 20.0) < 1e-9) continue;
       EXPECT_DOUBLE_EQ(hodnota(p, c.druh), c.ocekavano) << c.nazev << " at " << p->staniceni;
-      if (c.druh == 2) EXPECT_DOUBLE_EQ(p->kota_horni, p->kota_dolni) << c.nazev;
+      if (c.druh == 2) {
+        EXPECT_DOUBLE_EQ(p->kota_horni, p->kota_dolni) << c.nazev;
+      }
     }
     const std::string pred = test_edit::Otisk(t);
     t.InterpolujCelyList();
