@@ -380,10 +380,10 @@ public:
                            double dn2);
   S_Trasa* PridejVlozku(double staniceni, double dn, double prutok, unsigned char leva,
                         const char* popis);
-  // Both ends of a sleeve; returns the end record (the start when konec is 0 or less).
+  // Both ends of a sleeve, wherever the end lies; returns the end record.
   S_Trasa* PridejChranicku(double zacatek, double konec, int dn, double rozdil_nivelety,
                            const char* popis);
-  // Both ends of a parallel run; returns the end's S_Soubeh (the start's when konec <= 0).
+  // Both ends of a parallel run, wherever the end lies; returns the end's S_Soubeh.
   S_Soubeh* PridejSoubeh(double zacatek, double konec, int uroven, const char* popis);
   S_Trasa* PridejVykop(double staniceni, double ls, double sd, double ps, bool registrovat);
   S_Trasa* PridejKulturu(double staniceni, const char* popis);

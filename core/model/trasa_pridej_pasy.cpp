@@ -28,9 +28,8 @@ S_Trasa* C_Trasa::PridejChranicku(double zacatek, double konec_st, int dn, doubl
   z->chranicka->rozdil_nivelety = rozdil_nivelety;
   z->chranicka->dn = dn;
   z->chranicka->popis = Nazev(popis);
-  // Stationing 0 or less: only the start (no caller asks for that).
-  if (konec_st <= 0.0) return z;
-
+  // The end is added wherever it lies, also at or below stationing 0 (a route may begin below
+  // it): a lone start would draw nothing and no project file could keep it.
   z->chranicka->zacatek = 1;
   S_Trasa* k = PridejTerenNiveletu(konec_st, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
                                    NEZADANA_KOTA, NEZADANA_KOTA, false);
@@ -63,8 +62,7 @@ S_Soubeh* C_Trasa::PridejSoubeh(double zacatek, double konec_st, int uroven, con
     z->soubeh->body = std::make_unique<C_SeznamBoduSoubehu>();
     z->soubeh->body->Pridej(zacatek, NEZADANA_KOTA, 300);
   }
-  if (konec_st <= 0.0) return z->soubeh.get();
-
+  // The end wherever it lies, as for a sleeve.
   z->soubeh->zacatek = 1;
   S_Trasa* k = pridej_konec(konec_st);
   if (!k) return z->soubeh.get();

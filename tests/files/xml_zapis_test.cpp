@@ -115,6 +115,31 @@ TEST_F(ZapisXml, PoSmazaniKonceDvojiceSeUlozenimNicNeztrati) {
   EXPECT_EQ(po, pred);
 }
 
+TEST_F(ZapisXml, DvojiceZapornehoStaniceniSeUlozenimNeztrati) {
+  // A route that begins below stationing 0: a sleeve and a parallel run ending at or below 0
+  // keep both ends through a save and an open.
+  constexpr double N = NEZADANA_KOTA;
+  trasa_->PridejTerenNiveletu(-30.0, 250.0, 250.0, 247.0, 247.0, N, false);
+  trasa_->PridejTerenNiveletu(50.0, 251.0, 251.0, 248.0, 248.0, N, false);
+  trasa_->PridejChranicku(-15.0, -5.0, 500, 0.1, "CH");
+  trasa_->PridejSoubeh(-20.0, 0.0, 3, "SO");
+  auto konce = [&] {
+    std::vector<std::pair<double, int>> v;
+    for (DL_Trasa* u = trasa_->hlava; u; u = u->next) {
+      const S_Trasa* p = u->data;
+      if (p->chranicka) v.emplace_back(p->staniceni, p->chranicka->partner ? 1 : 0);
+      if (p->soubeh) v.emplace_back(p->staniceni, p->soubeh->partner ? 1 : 0);
+    }
+    return v;
+  };
+  const std::vector<std::pair<double, int>> ocekavano{{-20, 1}, {-15, 1}, {-5, 1}, {0, 1}};
+  EXPECT_EQ(konce(), ocekavano);
+  const std::string cesta = slozka_ + "zaporne.sxml";
+  ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+  ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0);
+  EXPECT_EQ(konce(), ocekavano);
+}
+
 TEST_F(ZapisXml, CeskeLocaleNemeniBajty) {
   PostavMalyProjekt(*trasa_);
   const std::string v_c = Zapsano();
