@@ -188,17 +188,32 @@ void C_Trasa::OdoznacAkt() {
 }
 
 void C_Trasa::SmazAkt() {
-  // Removing a marked end takes its partner along, which may be the next node of the walk: the
-  // walk starts again from the head after each removal.
+  // One walk and one pass, however many records are marked: removing them one by one walked the
+  // list twice and interpolated it whole for each. A marked end takes its partner along, as
+  // VyjmiZListu does: first every partner of a marked end is marked, and every end whose partner
+  // is marked.
+  bool neco = false;
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    if (!u->data->aktivni) continue;
+    neco = true;
+    if (S_Trasa* p = Partner(u->data)) p->aktivni = 1;
+  }
+  if (!neco) {
+    InterpolujCelyList();
+    return;
+  }
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    const S_Trasa* p = Partner(u->data);
+    if (p && p->aktivni) u->data->aktivni = 1;
+  }
+  // In list order, each as VyjmiZListu would remove it (the current node moves as it would).
   DL_Trasa* u = hlava;
   while (u) {
-    if (u->data->aktivni) {
-      VyjmiZListu(u->data);
-      u = hlava;
-    } else {
-      u = u->next;
-    }
+    DL_Trasa* dalsi = u->next;
+    if (u->data->aktivni) VyjmiUzel(u);
+    u = dalsi;
   }
+  ++zmeny_seznamu;
   InterpolujCelyList();
 }
 

@@ -1,12 +1,15 @@
 // The route list: order, IDs, removal and deletion.
 
+#include "edit_pomoc.h"
 #include "model/trasa.h"
 #include "model/vykres.h"
 #include "trasa_pomoc.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -213,6 +216,80 @@ TEST(Trasa, RemovingOneEndOfAPairRemovesItsPartner) {
         EXPECT_EQ(t.aktualni, t.hlava);  // the current end's place goes downwards
       }
     }
+  }
+}
+
+// A route through the adders with levels given here and there, manholes with bottoms, pairs and
+// marks attached to their objects' levels.
+void NahodnaTrasa(C_Trasa& t, unsigned seed) {
+  constexpr double N = NEZADANA_KOTA;
+  std::mt19937 g(seed);
+  std::uniform_int_distribution<int> kostka(0, 99);
+  double s = 0.0;
+  for (int i = 0; i < 80; ++i) {
+    s += 0.5 * (1 + kostka(g) % 8);
+    const double te = kostka(g) < 60 ? 250.0 + kostka(g) * 0.05 : N;
+    const double kh = kostka(g) < 30 ? 245.0 + kostka(g) * 0.03 : N;
+    const int co = kostka(g);
+    if (co < 15) {
+      C_Sach* m = t.PridejSachtu(s, te, te, kh, kh, N, "S", 180.0, 0, false);
+      if (m && kostka(g) < 50) t.RozsirDataSachty(m, 0.5, 0.5, 251.0, t.posledni_pridany->data->kota_dolni - 0.3);
+    } else if (co < 20) {
+      t.PridejChranicku(s, s + 1.5, 400, 0.1, "CH");
+    } else if (co < 24) {
+      t.PridejSoubeh(s, s + 2.5, 2, "SO");
+    } else if (co < 28) {
+      t.PridejMaterial(s, 1, 300.0, "PVC", 0.0015f, 80.0f);
+    } else if (co < 36 && t.posledni_pridany) {
+      S_Trasa* k = t.posledni_pridany->data;
+      if (k->typ != TYP_VKOTA) t.PridejVKotu(k->staniceni + 0.25, k->kota_horni, 11, 1, 0, 20, nullptr, k->id);
+    } else {
+      t.PridejTerenNiveletu(s, te, te, kh, N, kostka(g) < 10 ? 0.2 : N, false);
+    }
+  }
+}
+
+TEST(Trasa, DeletingTheMarkedRecordsIsRemovingThemOneByOne) {
+  // Objects that carry marks stay: removed one by one, each pass in between would move their
+  // marks to a level that the objects had only for a moment before they went too.
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    C_Trasa a, b;
+    NahodnaTrasa(a, seed);
+    NahodnaTrasa(b, seed);
+    std::vector<int> s_kotami;
+    for (DL_Trasa* u = a.hlava; u; u = u->next) {
+      if (u->data->vkota) s_kotami.push_back(u->data->id);
+    }
+    std::mt19937 g(seed * 7919u);
+    std::vector<S_Trasa*> oznacene;
+    int i = 0;
+    DL_Trasa* w = b.hlava;
+    for (DL_Trasa* u = a.hlava; u; u = u->next, w = w->next, ++i) {
+      const bool ma_koty = !u->data->vkota && std::find(s_kotami.begin(), s_kotami.end(), u->data->id) != s_kotami.end();
+      if (g() % 5 == 0 && !ma_koty) {
+        u->data->aktivni = 1;
+        oznacene.push_back(w->data);
+      }
+      if (i == 40) {
+        a.aktualni = u;
+        b.aktualni = w;
+      }
+    }
+    a.SmazAkt();
+    for (S_Trasa* p : oznacene) {
+      // a partner may have gone with its other end already
+      for (DL_Trasa* u = b.hlava; u; u = u->next) {
+        if (u->data == p) {
+          b.VyjmiZListu(p);
+          break;
+        }
+      }
+    }
+    b.InterpolujCelyList();
+    ASSERT_EQ(test_edit::PrvniRozdil(a, b), "") << "seed " << seed;
+    EXPECT_EQ(test_edit::Poradi(a, a.aktualni ? a.aktualni->data : nullptr),
+              test_edit::Poradi(b, b.aktualni ? b.aktualni->data : nullptr))
+        << "seed " << seed;
   }
 }
 
