@@ -11,6 +11,7 @@
 
 #include "DorvexLang/dorvexlang.h"
 #include "drawing/kresli.h"
+#include "drawing/profil.h"
 #include "model/trasa.h"
 #include "model/vemlor.h"
 
@@ -23,6 +24,7 @@ int C_SeznamZprav::Pridej(const char* text) {
   if (!u) return 2;
   try {
     u->text = text;
+    texty.insert(u->text);
   } catch (const std::bad_alloc&) {
     return 3;
   }
@@ -36,12 +38,11 @@ int C_SeznamZprav::Pridej(const char* text) {
 
 int C_SeznamZprav::Obsahuje(const char* text) const {
   if (!text) return 1;
-  for (const S_Uzel* u = hlava.get(); u; u = u->dalsi.get())
-    if (u->text == text) return 1;
-  return 0;
+  return texty.count(std::string_view(text)) ? 1 : 0;
 }
 
 void C_SeznamZprav::Smaz() {
+  texty.clear();
   // iteratively, so a long list does not recurse through the node destructors
   while (hlava) hlava = std::move(hlava->dalsi);
   konec = nullptr;
@@ -148,6 +149,10 @@ int CKresli::NastavKresliChyby() {
     ++pocet;
   };
 
+  // The material in force at each record, answered as the route's own lookup answers it but
+  // without a walk from the head for every record.
+  tvorba::C_DotazyTrasy dotazy;
+  dotazy.Postav(tr);
   for (DL_Trasa* u = tr->hlava; u; u = u->next) {
     S_Trasa* r = u->data;
     // 1. a grade break without a manhole
@@ -174,7 +179,7 @@ int CKresli::NastavKresliChyby() {
       const S_Investice* inv = r->investice.get();
       const std::string_view popis = inv->popis ? std::string_view(*inv->popis) : std::string_view();
       if (KodInvestice(popis, 3) != 'S') {
-        const S_Mat* mat = tr->VratMaterial(r->staniceni, false);
+        const S_Mat* mat = dotazy.VratMaterial(r->staniceni, false);
         const double vrch_potrubi = r->kota_horni + (mat ? mat->dn / 1000.0 : 0.0);
         const double dno = inv->dno;
         const double vrch = dno + (KodInvestice(popis, 3, "KTV") ? inv->dn2 : inv->dn) / 1000.0;
@@ -187,7 +192,7 @@ int CKresli::NastavKresliChyby() {
     // 5. a pipe above the terrain
     const int t = r->typ;
     if (t == 0 || t == 1 || t == 3 || t == 4 || t == 5 || t == TYP_PRIPOJKA) {
-      if (const S_Mat* mat = tr->VratMaterial(r->staniceni, false)) {
+      if (const S_Mat* mat = dotazy.VratMaterial(r->staniceni, false)) {
         if (r->kota_horni + mat->dn / 1000.0 > VyssiTeren(r)) nalez(552, NAD_TERENEM, r->staniceni);
       }
     }
