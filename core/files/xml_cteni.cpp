@@ -706,6 +706,7 @@ void CtiTopologii(C_Trasa& t, xmlNode* sekce, DnaSachet& dna) {
     if (z->soubeh && z->soubeh->partner) poradi_zaznamu[z->soubeh->partner] = p.poradi;
   }
   SeradShodnaStaniceni(t, poradi_zaznamu);
+  t.ZaznamenejZmenu();  // nodes relinked
   for (xmlNode* e : roviny) PostavPrvek(t, e);
 }
 
@@ -734,16 +735,22 @@ void C_Trasa::Nastav_ID() {
   for (DL_Trasa* u = hlava; u; u = u->next) {
     if (u->data->id == -1 && u->data->typ != TYP_VKOTA) u->data->id = ++posledni_id;
   }
+  ZaznamenejZmenu();  // the marks are known by their objects' IDs
 }
 
 int C_Trasa::asocoiuj_profily() {
+  bool zmeneno_dn = false;
   for (DL_Trasa* u = hlava; u; u = u->next) {
     S_Trasa* p = u->data;
     p->profil_potrubi = nullptr;
     if (p->typ != TYP_MATERIAL || !p->material || p->material->nazev_profilu.empty()) continue;
     p->profil_potrubi = g_ProfilyPotrubi.NajdiProfil(p->material->nazev_profilu, false);
-    if (p->profil_potrubi) p->material->dn = p->profil_potrubi->VratVysku() * 1000.0;
+    if (p->profil_potrubi) {
+      p->material->dn = p->profil_potrubi->VratVysku() * 1000.0;
+      zmeneno_dn = true;
+    }
   }
+  if (zmeneno_dn) ZaznamenejZmenu();  // new pipe crowns
   return 0;
 }
 

@@ -426,6 +426,13 @@ public:
   S_Trasa* VratDataPodle_ID(int id, int typ);
   int ZmenVyskuObjektPodleVKoty(int id, double stara, double nova);
 
+  // Every change of a record in place goes through here, before the next adder, pass or lookup:
+  // a stationing, an ID or a type, a level or its flag, a manhole's bottom, a datum plane, a
+  // material's DN, or nodes relinked. What the level members keep about the list (below) is
+  // worked out again when next asked, the next re-interpolation is a whole-list pass, and the
+  // list is known to be in stationing order or not. Elevation marks and labels may take a new
+  // stationing and height, and a mark may be released (ID -2), without it.
+  void ZaznamenejZmenu();
   // Counted up by every removal of nodes from the list, so that what the level members keep
   // about the list (below) is never used after its nodes are gone.
   uint32_t zmeny_seznamu = 0;
@@ -478,6 +485,9 @@ private:
     // The records whose pipe levels the current pass went over (kept only while marks or
     // manholes wait).
     std::vector<const S_Trasa*> prosle;
+    // A record was changed in place since the last whole-list pass (ZaznamenejZmenu): the next
+    // re-interpolation is one.
+    bool cely_pruchod = false;
   };
   S_IndexUrovni index_urovni;
 

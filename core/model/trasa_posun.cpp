@@ -49,10 +49,7 @@ bool C_Trasa::PosunStaniceni(double od, double posun, S_POSUNY& posuny) {
   }
   // Moved records may now have passed others: the list stays as it is until the undo/redo
   // rebuild puts it in order again.
-  if (posunuto && posun != 0.0) {
-    neserazeno = true;
-    sr_propagovano = false;
-  }
+  if (posunuto && posun != 0.0) ZaznamenejZmenu();
   InterpolujCelyList();
   return true;
 }

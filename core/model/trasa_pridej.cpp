@@ -338,6 +338,7 @@ void C_Trasa::ZmenMaterial(double staniceni, double dn, const char* popis, float
       r->material->dn = dn;
       r->material->drsnost = drsnost;
       r->material->popis = Nazev(popis);
+      ZaznamenejZmenu();  // a new pipe crown
       return;
     }
   }
@@ -402,5 +403,6 @@ S_Trasa* C_Trasa::PridejVykop(double staniceni, double ls, double sd, double ps,
 int C_Trasa::ZmenID_v_PoslPridSachte(int id) {
   if (!posledni_pridany || !posledni_pridany->data) return 1;
   posledni_pridany->data->id = id;
+  ZaznamenejZmenu();
   return 0;
 }

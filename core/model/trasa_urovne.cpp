@@ -64,6 +64,31 @@ void C_Trasa::OverIndexUrovni() {
   }
 }
 
+void C_Trasa::ZaznamenejZmenu() {
+  OverIndexUrovni();
+  S_IndexUrovni& x = index_urovni;
+  x.cely_pruchod = true;
+  x.koty_platne = false;
+  x.koty.clear();
+  x.koty_id.clear();
+  x.zadane_platne = false;
+  x.spod_ustalen.fill(false);
+  x.vrch_ustalen.fill(false);
+  x.materialy_platne = false;
+  x.materialy.clear();
+  sr_propagovano = false;
+  // In stationing order, apart from the marks and labels, which may stand anywhere?
+  bool mimo = false;
+  const S_Trasa* predchozi = nullptr;
+  for (DL_Trasa* u = hlava; u && !mimo; u = u->next) {
+    const S_Trasa* p = u->data;
+    if (p->typ == TYP_VKOTA || p->typ == TYP_POPIS) continue;
+    if (predchozi && !(p->staniceni >= predchozi->staniceni)) mimo = true;
+    predchozi = p;
+  }
+  neserazeno = mimo;
+}
+
 // The marks are kept sorted by the ID of their object, as it was when they were listed: a
 // mark's ID changes only through ZmenVyskoveKoty (which lists them anew), through a release
 // (to -2, which no upkeep looks for) and through the project reader's ID pass, after which the
@@ -362,6 +387,7 @@ void C_Trasa::InterpolujCelyList() {
   if (!hlava || hlava == konec) return;
   DL_Trasa* puvodni = aktualni;
   OverIndexUrovni();
+  index_urovni.cely_pruchod = false;
   index_urovni.cekajici_koty.clear();
   index_urovni.cekajici_uzly.clear();
   index_urovni.pruchod_koty.clear();
@@ -599,8 +625,9 @@ void C_Trasa::UrciUstaleni(int druh, bool spod, bool vrch) {
 // that has changed since).
 void C_Trasa::InterpolujOkoli(DL_Trasa* uzel) {
   if (!uzel || !hlava || hlava == konec) return;
-  // With two records the list is interpolated for the first time: the whole of it.
-  if (cela_interpolace || hlava->next == konec) {
+  // With two records the list is interpolated for the first time: the whole of it; and after a
+  // change in place nothing known about the list holds.
+  if (cela_interpolace || hlava->next == konec || index_urovni.cely_pruchod) {
     InterpolujCelyList();
     return;
   }
@@ -649,7 +676,7 @@ void C_Trasa::InterpolujOkoli(DL_Trasa* uzel) {
 // records below the first and above the last given value that are not settled yet.
 void C_Trasa::DokonciUstaleni() {
   if (!hlava || hlava == konec) return;
-  if (cela_interpolace) {
+  if (cela_interpolace || index_urovni.cely_pruchod) {
     InterpolujCelyList();
     return;
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../model/edit_pomoc.h"
 #include "maly_projekt.h"
 #include "prostredi.h"
 
@@ -47,6 +48,28 @@ TEST_F(CteniXml, DnaSachetJsouJakJeSouborUdava) {
     ASSERT_TRUE(m) << c.nazev;
     EXPECT_DOUBLE_EQ(m->sachta->dolni_kota, c.dno) << c.nazev;
   }
+}
+
+// After a read, an edit re-interpolates only around what it adds; it must leave the route as a
+// whole-list pass does, also for the elevation marks whose IDs the read gave them at its end.
+TEST_F(CteniXml, UpravaPoNacteniPosouvaKotyJakoCelyPruchod) {
+  constexpr double N = NEZADANA_KOTA;
+  trasa_->PridejTerenNiveletu(0.0, 250.0, 250.0, 247.0, 247.0, N, false);
+  S_Trasa* bod = trasa_->PridejTerenNiveletu(50.0, 250.5, 250.5, N, N, N, false);
+  trasa_->PridejTerenNiveletu(100.0, 251.0, 251.0, 248.0, 248.0, N, false);
+  trasa_->PridejVKotu(50.5, bod->kota_horni, 11, 1, 0, 20, "k", bod->id);
+  const std::string cesta = slozka_ + "koty.sxml";
+  ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+  C_Trasa cela;
+  cela.cela_interpolace = true;
+  for (C_Trasa* t : {&cela, trasa_.get()}) {
+    ASSERT_EQ(t->PrectiSe_MS_XML(cesta, false), 0);
+    t->ZacniUpravu();
+    t->PridejTerenNiveletu(75.0, 251.0, 251.0, 249.0, 249.0, N, false);
+  }
+  EXPECT_EQ(test_edit::PrvniRozdil(*trasa_, cela), "");
+  // the point at 50 now lies between 247.00 at 0 and 249.00 at 75, and its mark with it
+  EXPECT_NEAR(Prvni(TYP_VKOTA)->vkota->kota, 247.0 + 2.0 * 50.0 / 75.0, 1e-9);
 }
 
 TEST_F(CteniXml, ChybejiciPrvkyDavajiVychoziHodnoty) {

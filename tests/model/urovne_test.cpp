@@ -456,6 +456,59 @@ TEST(Urovne, MarksAndManholeBottomsFollowAsTheWholeListPassWould) {
   }
 }
 
+TEST(Urovne, ChangesInPlaceThenAddingReInterpolatesAsTheWholeListPassWould) {
+  // What the dialogs and the tool modes change on a record without removing it, each announced
+  // through ZaznamenejZmenu; the next addition's local work must then leave what a whole-list
+  // pass leaves.
+  struct Pripad {
+    const char* nazev;
+    std::function<void(C_Trasa&)> zmena;
+  };
+  auto zaznam = [](C_Trasa& t, double s, int typ) -> S_Trasa* {
+    for (DL_Trasa* u = t.hlava; u; u = u->next) {
+      if (u->data->typ == typ && std::fabs(u->data->staniceni - s) < 1e-9) return u->data;
+    }
+    return nullptr;
+  };
+  const Pripad pripady[] = {
+      {"pipe levels given at a point", [&](C_Trasa& t) {
+         S_Trasa* p = zaznam(t, 40.0, TYP_TEREN);
+         p->kota_horni = p->kota_dolni = 246.0;
+         p->niveleta_zadana = '*';
+       }},
+      {"pipe levels no longer given below the tail", [&](C_Trasa& t) {
+         zaznam(t, 100.0, TYP_TEREN)->niveleta_zadana = ' ';
+       }},
+      {"terrain no longer given", [&](C_Trasa& t) { zaznam(t, 60.0, TYP_TEREN)->teren_zadan = ' '; }},
+      {"a free mark attached to a point", [&](C_Trasa& t) {
+         zaznam(t, 80.5, TYP_VKOTA)->id = zaznam(t, 80.0, TYP_TEREN)->id;
+       }},
+      {"a manhole's bottom set above its pipe", [&](C_Trasa& t) {
+         zaznam(t, 50.0, TYP_SACHTA)->sachta->dolni_kota = 249.0;
+       }},
+  };
+  for (const Pripad& c : pripady) {
+    C_Trasa a;
+    C_Trasa b;
+    b.cela_interpolace = true;
+    for (C_Trasa* t : {&a, &b}) {
+      for (int i = 0; i <= 9; ++i) {
+        t->PridejTerenNiveletu(i * 10.0, 250.0 + (i % 2) * 0.5, N, i % 3 ? N : 245.0 + i * 0.1, N, N, false);
+      }
+      t->PridejSachtu(50.0, N, N, N, N, N, "S", 180.0, 0, false);
+      t->PridejTerenNiveletu(100.0, 251.0, N, 246.5, 246.5, N, false);
+      t->PridejTerenNiveletu(100.0, N, N, N, N, N, false);
+      S_Trasa* bod = zaznam(*t, 80.0, TYP_TEREN);
+      t->PridejVKotu(80.5, bod->kota_horni, 11, 1, 0, 20, nullptr, -2);
+      c.zmena(*t);
+      t->ZaznamenejZmenu();
+      t->PridejTerenNiveletu(120.0, 252.0, N, 247.0, 247.0, N, false);
+      t->PridejTerenNiveletu(75.0, N, N, 246.2, 246.2, N, false);
+    }
+    EXPECT_EQ(test_edit::PrvniRozdil(a, b), "") << c.nazev;
+  }
+}
+
 TEST(Urovne, DatumPlanesHoldUpToTheNextUserPlane) {
   C_Trasa t;
   for (int i = 0; i <= 40; ++i) t.PridejTerenNiveletu(i * 10.0, 250.0, 250.0, N, N, N, false);
