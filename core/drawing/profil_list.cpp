@@ -419,6 +419,9 @@ void CKresli::UpdatePP(bool radia) {
   if (s.poznamka) PridejText(0, s.poznamky_x, -vy->uzemi.konec, 30, 0, dll_lang_GetString1ByID(590), nullptr, 1);
   uprav_vysledky();
   g_Ram.vykresleno = true;
+  // the list is of the route as it stands now
+  trasa_listu = tr;
+  zmeny_listu = tr->zmeny_seznamu;
 }
 
 void CKresli::ProjdiTrasu() {
