@@ -381,6 +381,14 @@ struct Urovne {
 // it would move when the rest comes: the bottoms are put back once the route is whole.
 using DnaSachet = std::vector<std::pair<S_Trasa*, double>>;
 
+// An adder gives nothing only when memory ran out: the read fails then as a whole, rather than
+// report a route without that record as read.
+template <class T>
+T* Postaveno(T* p) {
+  if (!p) throw std::bad_alloc();
+  return p;
+}
+
 // Builds one topology element through its adder; returns the record it made (the end record of
 // a pair), null when it made none.
 S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e, DnaSachet* dna = nullptr) {
@@ -406,7 +414,7 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e, DnaSachet* dna = nullptr) {
         if (Je(c, "stationing")) st = Realne(c);
         else u.Cti(c);
       });
-      cil = t.PridejTerenNiveletu(st, u.teren, u.upr_teren, u.horni, u.dolni, u.podsyp, false);
+      cil = Postaveno(t.PridejTerenNiveletu(st, u.teren, u.upr_teren, u.horni, u.dolni, u.podsyp, false));
       u.NastavXY(cil);
     } else if (Je(e, "manhole")) {
       double st = 0.0, uhel = 180.0, horni_okraj = 0.5, dolni_okraj = 0.5, poklop = NEZADANA_KOTA,
@@ -426,9 +434,9 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e, DnaSachet* dna = nullptr) {
         else if (Je(c, "hide_result")) skryt = Cele(c);
         else u.Cti(c);
       });
-      C_Sach* s = t.PridejSachtu(st, u.teren, u.upr_teren, u.horni, u.dolni, u.podsyp, Nebo(jmeno), uhel,
-                                 static_cast<unsigned char>(atyp), skryt != 0);
-      if (s) {
+      C_Sach* s = Postaveno(t.PridejSachtu(st, u.teren, u.upr_teren, u.horni, u.dolni, u.podsyp, Nebo(jmeno), uhel,
+                                 static_cast<unsigned char>(atyp), skryt != 0));
+      {
         t.RozsirDataSachty(s, dolni_okraj, horni_okraj, poklop, dolni_kota);
         // the manhole's record, new or the one updated (no read removes a manhole)
         S_Trasa* r = t.posledni_pridany ? t.posledni_pridany->data : nullptr;
@@ -472,7 +480,7 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e, DnaSachet* dna = nullptr) {
         }
       });
       if (jmeno && !jmeno->empty() && (*jmeno)[0] == '$' && plt::Utf8Length(*jmeno) < 3) *jmeno += "  ";
-      cil = t.PridejInvestici(st, 0, dn, dno, Nebo(jmeno), dn2);
+      cil = Postaveno(t.PridejInvestici(st, 0, dn, dno, Nebo(jmeno), dn2));
     } else if (Je(e, "sew_innpiece")) {
       double st = 0.0, dn = 0.0, prutok = 0.0;
       int strana = 62;
@@ -484,7 +492,7 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e, DnaSachet* dna = nullptr) {
         else if (Je(c, "flow")) prutok = Realne(c);
         else if (Je(c, "name")) jmeno = Jmeno(c);
       });
-      cil = t.PridejVlozku(st, dn, prutok, strana == 62 ? 1 : 0, Nebo(jmeno));
+      cil = Postaveno(t.PridejVlozku(st, dn, prutok, strana == 62 ? 1 : 0, Nebo(jmeno)));
     } else if (Je(e, "protection_pipes")) {
       double od = 0.0, do_ = 0.0, rozdil = 0.0;
       int dn = 0;
@@ -496,7 +504,8 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e, DnaSachet* dna = nullptr) {
         else if (Je(c, "difference")) rozdil = Realne(c);
         else if (Je(c, "name")) jmeno = Jmeno(c);
       });
-      cil = t.PridejChranicku(od, do_, dn, rozdil, Nebo(jmeno));
+      cil = Postaveno(t.PridejChranicku(od, do_, dn, rozdil, Nebo(jmeno)));
+      if (!cil->chranicka || !cil->chranicka->partner) throw std::bad_alloc();  // no end
     } else if (Je(e, "side_run")) {
       double od = 0.0, do_ = 0.0;
       int uroven = 0;
@@ -519,8 +528,9 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e, DnaSachet* dna = nullptr) {
           if (body->Pridej(bod.staniceni, bod.kota, bod.dn) != 0) throw std::bad_alloc();
         }
       });
-      S_Soubeh* konec = t.PridejSoubeh(od, do_, uroven, jmeno.c_str());
-      if (konec) {
+      S_Soubeh* konec = Postaveno(t.PridejSoubeh(od, do_, uroven, jmeno.c_str()));
+      if (!konec->partner) throw std::bad_alloc();  // no end
+      {
         S_Trasa* start_zaznam = konec->partner;
         S_Soubeh* start = start_zaznam && start_zaznam->soubeh ? start_zaznam->soubeh.get() : konec;
         if (body) start->body = std::move(body);
@@ -541,8 +551,8 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e, DnaSachet* dna = nullptr) {
         else if (Je(c, "name")) jmeno = Jmeno(c);
         else if (Je(c, "name2")) profil = Jmeno(c);
       });
-      cil = t.PridejMaterial(st, static_cast<unsigned char>(tvar), dn, Nebo(jmeno), static_cast<float>(drsnost),
-                             static_cast<float>(manning));
+      cil = Postaveno(t.PridejMaterial(st, static_cast<unsigned char>(tvar), dn, Nebo(jmeno),
+                                       static_cast<float>(drsnost), static_cast<float>(manning)));
       if (cil && cil->material) cil->material->nazev_profilu = profil;
     } else if (Je(e, "excavation")) {
       double st = 0.0, ls = 0.0, sd = 0.0, ps = 0.0;
@@ -554,7 +564,7 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e, DnaSachet* dna = nullptr) {
         else if (Je(c, "right_bank_slope")) ps = Realne(c);
         else if (Je(c, "name")) profil = Jmeno(c);
       });
-      cil = t.PridejVykop(st, ls, sd, ps, true);
+      cil = Postaveno(t.PridejVykop(st, ls, sd, ps, true));
       if (cil && cil->vykop) cil->vykop->nazev_profilu = profil;
     } else if (Je(e, "agriculture_type") || Je(e, "cadaster_type") || Je(e, "parcel_type") ||
                Je(e, "catchment_type")) {
@@ -568,6 +578,7 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e, DnaSachet* dna = nullptr) {
       else if (Je(e, "cadaster_type")) cil = t.PridejKatastr(st, Nebo(jmeno));
       else if (Je(e, "parcel_type")) cil = t.PridejParcelu(st, Nebo(jmeno));
       else cil = t.PridejPovodi(st, Nebo(jmeno));
+      Postaveno(cil);
     } else if (Je(e, "obj_description")) {
       double st = 0.0, kota = 0.0, pod_st = 0.0, pod_kota = 0.0;
       int barva = 0, vyska = 20, cary = 1, orientace = 0;
