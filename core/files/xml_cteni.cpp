@@ -737,7 +737,9 @@ void C_Trasa::Nastav_ID() {
       if (a->nazev != "id") continue;
       const long long v = CeleZTextu(a->hodnota);
       p->id = v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
+      // A pair's end passes its ID on to its start, which the file names by the end's ID alone.
       if (p->typ == TYP_CHRANICKA && p->chranicka && p->chranicka->partner) p->chranicka->partner->id = p->id;
+      if (p->typ == TYP_SOUBEH && p->soubeh && p->soubeh->partner) p->soubeh->partner->id = p->id;
       if (p->id > posledni_id) posledni_id = p->id;
       break;
     }

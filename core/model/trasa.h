@@ -380,7 +380,7 @@ public:
                            double dn2);
   S_Trasa* PridejVlozku(double staniceni, double dn, double prutok, unsigned char leva,
                         const char* popis);
-  // Both ends of a sleeve, wherever the end lies; returns the end record.
+  // Both ends of a sleeve, wherever the end lies, both with the end's ID; returns the end record.
   S_Trasa* PridejChranicku(double zacatek, double konec, int dn, double rozdil_nivelety,
                            const char* popis);
   // Both ends of a parallel run, wherever the end lies; returns the end's S_Soubeh.

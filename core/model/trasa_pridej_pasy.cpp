@@ -41,6 +41,9 @@ S_Trasa* C_Trasa::PridejChranicku(double zacatek, double konec_st, int dn, doubl
   k->chranicka->zacatek = 0;
   z->chranicka->partner = k;
   k->chranicka->partner = z;
+  // Both ends carry the ID of the end, as the ends of a parallel run do and as a project file
+  // gives them back (it keeps one ID per sleeve): a mark attached at the start stays attached.
+  z->id = k->id;
   return k;
 }
 

@@ -183,11 +183,11 @@ TEST_F(CteniXml, IdZeSouboruAOdNejvyssiho) {
   EXPECT_EQ(Prvni(TYP_TEREN, 1)->id, 40);
   EXPECT_EQ(Prvni(TYP_CHRANICKA, 0)->id, 12) << "the sleeve's start takes the end's ID";
   EXPECT_EQ(Prvni(TYP_CHRANICKA, 1)->id, 12);
+  EXPECT_EQ(Prvni(TYP_SOUBEH, 0)->id, 20) << "so does the parallel run's";
   EXPECT_EQ(Prvni(TYP_SOUBEH, 1)->id, 20);
-  // In list order: the first point, then the run's start.
+  // The records without one, upwards from the greatest.
   EXPECT_EQ(Prvni(TYP_TEREN, 0)->id, 41);
-  EXPECT_EQ(Prvni(TYP_SOUBEH, 0)->id, 42);
-  EXPECT_EQ(trasa_->posledni_id, 42);
+  EXPECT_EQ(trasa_->posledni_id, 41);
   EXPECT_EQ(trasa_->bez_novych_id, 0);
 }
 

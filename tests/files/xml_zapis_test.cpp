@@ -140,6 +140,35 @@ TEST_F(ZapisXml, DvojiceZapornehoStaniceniSeUlozenimNeztrati) {
   EXPECT_EQ(konce(), ocekavano);
 }
 
+TEST_F(ZapisXml, DvojiceSiUlozenimAOtevrenimNechaIdAKoty) {
+  // Both ends of a sleeve and of a parallel run carry one ID, before a save and after an open,
+  // and a mark attached at a pair's start stays attached to it.
+  constexpr double N = NEZADANA_KOTA;
+  trasa_->PridejTerenNiveletu(0.0, 250.0, N, 240.0, 240.0, N, false);
+  trasa_->PridejTerenNiveletu(50.0, 250.0, N, 241.0, 241.0, N, false);
+  S_Trasa* ch = trasa_->PridejChranicku(10.0, 20.0, 500, 0.25, "CH");
+  S_Trasa* so = trasa_->PridejSoubeh(30.0, 40.0, 2, "SO")->partner;
+  const S_Trasa* zacatek = ch->chranicka->partner;
+  trasa_->PridejVKotu(10.5, zacatek->kota_horni - 0.25, 11, 1, 0, 20, "k", zacatek->id);
+  auto id = [&](int typ) {
+    std::vector<int> v;
+    for (DL_Trasa* u = trasa_->hlava; u; u = u->next) {
+      if (u->data->typ == typ) v.push_back(u->data->id);
+    }
+    return v;
+  };
+  const int id_ch = ch->id, id_so = so->soubeh->partner->id;
+  EXPECT_EQ(id(TYP_CHRANICKA), (std::vector<int>{id_ch, id_ch}));
+  EXPECT_EQ(id(TYP_SOUBEH), (std::vector<int>{id_so, id_so}));
+  EXPECT_EQ(id(TYP_VKOTA), (std::vector<int>{id_ch}));
+  const std::string cesta = slozka_ + "id.sxml";
+  ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+  ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0);
+  EXPECT_EQ(id(TYP_CHRANICKA), (std::vector<int>{id_ch, id_ch}));
+  EXPECT_EQ(id(TYP_SOUBEH), (std::vector<int>{id_so, id_so}));
+  EXPECT_EQ(id(TYP_VKOTA), (std::vector<int>{id_ch}));
+}
+
 TEST_F(ZapisXml, CeskeLocaleNemeniBajty) {
   PostavMalyProjekt(*trasa_);
   const std::string v_c = Zapsano();

@@ -195,7 +195,9 @@ TEST(Pridej, SleeveEndsAreLinked) {
   EXPECT_EQ(konec->chranicka->zacatek, 0);
   EXPECT_EQ(zacatek->chranicka->partner, konec);
   EXPECT_EQ(konec->chranicka->partner, zacatek);
-  EXPECT_EQ(konec->id, zacatek->id + 1);
+  // one ID for the pair, the end's, as a parallel run and a pair read from a file carry it
+  EXPECT_EQ(zacatek->id, konec->id);
+  EXPECT_EQ(konec->id, t.posledni_id);
   EXPECT_EQ(zacatek->chranicka->popis, std::optional<std::string>("ch"));
   EXPECT_FALSE(konec->chranicka->popis.has_value());
   EXPECT_EQ(konec->chranicka->dn, 500);
