@@ -39,6 +39,29 @@ C_Trasa::~C_Trasa() {
 
 C_Trasa* C_Trasa::GetPointer() { return pTrasa; }
 
+namespace {
+
+// The place of a kind among records of equal stationing: the order in which a project file
+// keeps the kinds (points, manholes, crossings and branch pieces, then sleeves, parallel runs,
+// materials, trenches, the four strips, labels, marks).
+int Poradi(int typ) {
+  switch (typ) {
+    case TYP_CHRANICKA: return 1;
+    case TYP_SOUBEH: return 2;
+    case TYP_MATERIAL: return 3;
+    case TYP_VYKOP: return 4;
+    case TYP_KULTURA: return 5;
+    case TYP_KATASTR: return 6;
+    case TYP_PARCELA: return 7;
+    case TYP_POVODI: return 8;
+    case TYP_POPIS: return 9;
+    case TYP_VKOTA: return 10;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 void C_Trasa::ZaradDoListu(double staniceni) {
   S_Trasa* prvek = new (std::nothrow) S_Trasa;
   if (!prvek) {
@@ -61,20 +84,37 @@ void C_Trasa::ZaradDoListu(double staniceni) {
   uzel->data = prvek;
   aktualni = uzel;
 
+  // A new record follows every record of lower stationing and every record of equal
+  // stationing of its own kind or of a kind that a project file keeps before it.
+  const int poradi = Poradi(vkladany_typ);
+  auto za = [&](const DL_Trasa* u) {
+    return u->data->staniceni > staniceni ||
+           (u->data->staniceni == staniceni && Poradi(u->data->typ) > poradi);
+  };
+  // (Not simply !za: a stationing that compares with nothing is neither.)
+  auto pred = [&](const DL_Trasa* u) {
+    return u->data->staniceni < staniceni ||
+           (u->data->staniceni == staniceni && Poradi(u->data->typ) <= poradi);
+  };
   if (!hlava) {
     hlava = konec = uzel;
-  } else if (staniceni < hlava->data->staniceni) {
+  } else if (za(hlava)) {
     uzel->next = hlava;
     hlava->prev = uzel;
     hlava = uzel;
-  } else if (staniceni >= konec->data->staniceni) {
+  } else if (pred(konec)) {
     uzel->prev = konec;
     konec->next = uzel;
     konec = uzel;
   } else {
-    // A new record follows every record of equal stationing.
-    for (kurzor = hlava->next; kurzor; kurzor = kurzor->next) {
-      if (kurzor->data->staniceni > staniceni) break;
+    if (konec->data->staniceni == staniceni) {
+      // Among the records at the tail's stationing: found from the tail.
+      for (kurzor = konec; kurzor->prev && za(kurzor->prev); kurzor = kurzor->prev) {
+      }
+    } else {
+      for (kurzor = hlava->next; kurzor; kurzor = kurzor->next) {
+        if (za(kurzor)) break;
+      }
     }
     if (kurzor) {
       uzel->next = kurzor;

@@ -398,6 +398,11 @@ public:
   int PridejPopis(double staniceni, double kota, double podtrzeni_st, double podtrzeni_kota,
                   const S_Texty* texty, uint32_t barva, int vyska_popisu, int cary, int orientace);
   int ZmenID_v_PoslPridSachte(int id);
+  // A record that will be of kind `typ`, at the stationing, with no level given (its levels are
+  // interpolated): the base of every adder but those of points and manholes. Records of equal
+  // stationing stand by kind in the order a project file keeps the kinds, each kind in the order
+  // its records came, so that a route opened from a file has the order it was saved with.
+  S_Trasa* PridejZaznamTypu(int32_t typ, double staniceni);
   // The level of a depth below the record's reference terrain (CVykres::hloubka_vztazna).
   double PrevedHloubku(const S_Trasa* p, double hloubka) const;
 
@@ -509,6 +514,9 @@ private:
   void ZaznamenejPridani(DL_Trasa* uzel);
   int NajdiUStaniceni(double s);
   void VyjmiUzel(DL_Trasa* uzel);
+  // The kind of the record that the next ZaradDoListu inserts (the adders set it around their
+  // insertion): it decides the record's place among records of equal stationing.
+  int32_t vkladany_typ = TYP_TEREN;
   S_Mat* MaterialVSile(double s);
   DL_Trasa* NajdiUzel(const S_Trasa* p);
 

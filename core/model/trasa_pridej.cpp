@@ -117,6 +117,14 @@ S_Trasa* C_Trasa::PridejTerenNiveletu(double staniceni, double teren, double upr
   return x;
 }
 
+S_Trasa* C_Trasa::PridejZaznamTypu(int32_t typ, double staniceni) {
+  vkladany_typ = typ;
+  S_Trasa* p = PridejTerenNiveletu(staniceni, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
+                                   NEZADANA_KOTA, false);
+  vkladany_typ = TYP_TEREN;
+  return p;
+}
+
 void C_Trasa::PridejTerenNiveletuXY(double x, double y, double staniceni, double teren,
                                     double upr_teren, double kota_horni, double kota_dolni,
                                     double podsyp, bool skryt, const char* popis) {
@@ -288,8 +296,7 @@ void C_Trasa::RozsirDataSachty(C_Sach* s, double dolni_okraj, double horni_okraj
 
 S_Trasa* C_Trasa::PridejMaterial(double staniceni, unsigned char tvar, double dn,
                                  const char* popis, float drsnost, float manning) {
-  S_Trasa* p = PridejTerenNiveletu(staniceni, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
-                                   NEZADANA_KOTA, NEZADANA_KOTA, false);
+  S_Trasa* p = PridejZaznamTypu(TYP_MATERIAL, staniceni);
   if (!p) return nullptr;
   p->typ = TYP_MATERIAL;
   p->material = std::make_unique<S_Mat>();
@@ -346,8 +353,7 @@ void C_Trasa::ZmenMaterial(double staniceni, double dn, const char* popis, float
 
 S_Trasa* C_Trasa::PridejInvestici(double staniceni, char typ, double dn, double dno,
                                   const char* popis, double dn2) {
-  S_Trasa* p = PridejTerenNiveletu(staniceni, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
-                                   NEZADANA_KOTA, NEZADANA_KOTA, false);
+  S_Trasa* p = PridejZaznamTypu(TYP_INVESTICE, staniceni);
   if (!p) return nullptr;
   p->typ = TYP_INVESTICE;
   p->investice = std::make_unique<S_Investice>();
@@ -367,8 +373,7 @@ S_Trasa* C_Trasa::PridejInvestici(double staniceni, char typ, double dn, double 
 
 S_Trasa* C_Trasa::PridejVlozku(double staniceni, double dn, double prutok, unsigned char leva,
                                const char* popis) {
-  S_Trasa* p = PridejTerenNiveletu(staniceni, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
-                                   NEZADANA_KOTA, NEZADANA_KOTA, false);
+  S_Trasa* p = PridejZaznamTypu(TYP_VLOZKA, staniceni);
   if (!p) return nullptr;
   p->typ = TYP_VLOZKA;
   p->vlozka = std::make_unique<S_Vlozka>();
@@ -381,8 +386,7 @@ S_Trasa* C_Trasa::PridejVlozku(double staniceni, double dn, double prutok, unsig
 
 S_Trasa* C_Trasa::PridejVykop(double staniceni, double ls, double sd, double ps,
                               bool registrovat) {
-  S_Trasa* p = PridejTerenNiveletu(staniceni, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
-                                   NEZADANA_KOTA, NEZADANA_KOTA, false);
+  S_Trasa* p = PridejZaznamTypu(TYP_VYKOP, staniceni);
   if (!p) return nullptr;
   p->typ = TYP_VYKOP;
   p->vykop = std::make_unique<S_Vykop>();

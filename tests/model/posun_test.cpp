@@ -162,7 +162,11 @@ TEST(Posun, ManholesAtMaterialChanges) {
   for (DL_Trasa* u = t.hlava; u; u = u->next) {
     if (u->data->sachta) {
       nazvy.push_back(*u->data->sachta->popis);
-      EXPECT_EQ(u->prev->data->typ, TYP_MATERIAL);  // right after its material
+      // at its material's stationing, right before it: a manhole's place there, as a project file
+      // keeps it
+      ASSERT_TRUE(u->next);
+      EXPECT_EQ(u->next->data->typ, TYP_MATERIAL);
+      EXPECT_EQ(u->next->data->staniceni, u->data->staniceni);
     }
   }
   EXPECT_EQ(nazvy, (std::vector<std::string>{"mt_1", "mt_2"}));

@@ -59,6 +59,40 @@ TEST(Trasa, NewRecordGoesAfterEqualStationings) {
   EXPECT_EQ(n, 6);
 }
 
+TEST(Trasa, RecordsAtOneStationingStandInTheOrderOfTheProjectFile) {
+  // Whatever order they come in, records of different kinds at one stationing stand by kind as
+  // a project file keeps them (so that a route opened from a file has the order it was saved
+  // with); records of one kind in the order they came.
+  constexpr double N = NEZADANA_KOTA;
+  C_Trasa t;
+  t.PridejTerenNiveletu(0.0, 250.0, N, 245.0, 245.0, N, false);
+  t.PridejTerenNiveletu(100.0, 251.0, N, 246.0, 246.0, N, false);
+  t.PridejVKotu(50.0, 245.5, 11, 1, 0, 20, nullptr, -1);
+  S_Texty radky;
+  radky.radky.push_back(S_RadekTextu{"a", 2});
+  t.PridejPopis(50.0, 247.0, 51.0, 248.0, &radky, 0, 20, 1, 0);
+  t.PridejKulturu(50.0, "louka");
+  t.PridejVykop(50.0, 0.5, 1.0, 0.5, false);
+  t.PridejMaterial(50.0, 1, 300.0, "PVC", 0.0f, 0.0f);
+  t.PridejSoubeh(50.0, 60.0, 1, "SO");
+  t.PridejChranicku(50.0, 55.0, 500, 0.1, "CH");
+  t.PridejSachtu(50.0, N, N, N, N, N, "S", 180.0, 0, false);
+  t.PridejInvestici(50.0, 0, 300.0, 244.0, "plyn", 0.0);
+  t.PridejMaterial(50.0, 1, 400.0, "beton", 0.0f, 0.0f);
+  std::vector<int> typy;
+  for (DL_Trasa* u = t.hlava; u; u = u->next) {
+    if (u->data->staniceni == 50.0) typy.push_back(u->data->typ);
+  }
+  EXPECT_EQ(typy, (std::vector<int>{TYP_SACHTA, TYP_INVESTICE, TYP_CHRANICKA, TYP_SOUBEH, TYP_MATERIAL, TYP_MATERIAL,
+                                    TYP_VYKOP, TYP_KULTURA, TYP_POPIS, TYP_VKOTA}));
+  int i = 0;
+  for (DL_Trasa* u = t.hlava; u; u = u->next) {
+    if (u->data->material) {
+      EXPECT_EQ(u->data->material->dn, i++ == 0 ? 300.0 : 400.0);
+    }
+  }
+}
+
 TEST(Trasa, StationingThatIsNotANumberStillJoinsTheList) {
   // Shifting by +inf and then -inf leaves NaN, which the undo rebuild inserts again.
   C_Trasa t;

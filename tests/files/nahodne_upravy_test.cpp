@@ -1,0 +1,322 @@
+// Saving and opening a project gives back the same route, field by field, and the same sheet,
+// compared at the precision the project file keeps (two decimals). Each case below is the
+// smallest that showed a fault.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "drawing/kresli.h"
+#include "platform/numbers.h"
+#include "prostredi.h"
+
+namespace testfiles {
+namespace {
+
+constexpr double N = NEZADANA_KOTA;
+
+std::string D(double v) {
+  if (v <= MEZ_NEZADANE_KOTY) return "- ";
+  const double r = std::fabs(v) < 5e-7 ? 0.0 : v;  // -0.000000 and 0.000000 are one value
+  return plt::Format("%.6f ", r);
+}
+std::string I(long long v) { return plt::Format("%lld ", v); }
+std::string T(const std::optional<std::string>& s) { return s ? "'" + *s + "' " : "null "; }
+std::string Jmeno(const std::optional<std::string>& s) { return s && !s->empty() ? "'" + *s + "' " : "'(unnamed)' "; }
+
+int Poradi(const C_Trasa& t, const S_Trasa* p) {
+  int i = 0;
+  for (DL_Trasa* u = t.hlava; u; u = u->next, ++i) {
+    if (u->data == p) return i;
+  }
+  return -1;
+}
+
+// A record as the project file keeps it: what the file does not hold (scratch flags, the buffer
+// sizes of label lines, a crossing's kind, the attributes the reader keeps) is left out, profiles
+// are named, a missing name of an object the writer names "???" counts as that.
+std::string Zaznam(const C_Trasa& t, const S_Trasa& r) {
+  std::string o = I(r.typ) + D(r.staniceni);
+  if (r.x > BEZ_SOURADNIC_MEZ) o += "xy " + D(r.x) + D(r.y);
+  o += D(r.teren) + r.teren_zadan + " " + D(r.upr_teren) + r.upr_teren_zadan + " ";
+  o += D(r.kota_horni) + r.niveleta_zadana + " " + D(r.kota_dolni) + D(r.podsyp) + r.podsyp_zadan + " ";
+  o += "id " + I(r.id) + I(r.aktivni) + "sr " + D(r.srovnavaci_rovina);
+  o += plt::Format("h %.4f ", static_cast<double>(r.hloubka_vody)) + I(r.kapacita_ok) + I(r.skryt_vysledek);
+  if (r.profil_potrubi) o += "pp " + r.profil_potrubi->nazev + " ";
+  if (r.profil_vykopu) o += "pv " + r.profil_vykopu->nazev + " ";
+  if (r.sachta) {
+    const C_Sach& s = *r.sachta;
+    o += "S[ " + I(s.atyp) + T(s.popis) + D(s.uhel) + D(s.dolni_okraj) + D(s.horni_okraj) + D(s.kota_poklopu) +
+         D(s.dolni_kota);
+    for (SL_Prip* u = s.pripojky; u; u = u->next) {
+      o += "P( " + T(u->pripojka->popis) + D(u->pripojka->kota_dna) + D(u->pripojka->dn) + D(u->pripojka->prutok) +
+           D(u->pripojka->uhel) + ")";
+    }
+    o += "] ";
+  }
+  if (r.material) {
+    const S_Mat& m = *r.material;
+    o += "M[ " + I(m.tvar) + D(m.dn) + Jmeno(m.popis) + plt::Format("%.6f %.6f ", m.drsnost, m.manning) + "'" +
+         m.nazev_profilu + "'] ";
+  }
+  if (r.investice) {
+    const S_Investice& i = *r.investice;
+    o += "I[ " + D(i.dn) + D(i.dn2) + D(i.dno) + Jmeno(i.popis) + "] ";
+  }
+  if (r.vlozka) o += "V[ " + D(r.vlozka->dn) + I(r.vlozka->leva) + Jmeno(r.vlozka->popis) + D(r.vlozka->prutok) + "] ";
+  if (r.chranicka) {
+    const S_Chranicka& c = *r.chranicka;
+    o += "CH[ " + I(c.zacatek) + D(c.rozdil_nivelety) + I(c.dn) + T(c.popis) + "p" + I(Poradi(t, c.partner)) + "] ";
+  }
+  if (r.soubeh) {
+    const S_Soubeh& s = *r.soubeh;
+    o += "SO[ " + I(s.uroven) + I(s.zacatek) + T(s.popis) + "p" + I(Poradi(t, s.partner));
+    if (s.body) {
+      for (const auto& b : s.body->body) o += "( " + D(b->staniceni) + D(b->kota) + I(b->dn) + ") ";
+    }
+    o += "] ";
+  }
+  if (r.vykop) o += "VY[ " + D(r.vykop->ls) + D(r.vykop->sd) + D(r.vykop->ps) + "'" + r.vykop->nazev_profilu + "'] ";
+  for (const auto* pas : {&r.kultura, &r.katastr, &r.parcela, &r.povodi}) {
+    if (*pas) o += "PAS[ " + T((*pas)->nazev) + "] ";
+  }
+  if (r.vkota) {
+    const S_VKota& v = *r.vkota;
+    o += "VK[ " + D(v.kota) + I(v.orientace) + "'" + v.text + "' " + I(v.vypln) + I(v.barva) + I(v.vyska_popisu) + "] ";
+  }
+  if (r.popis) {
+    const S_Popis& p = *r.popis;
+    o += "PP[ " + D(p.kota) + D(p.podtrzeni_st) + D(p.podtrzeni_kota) + I(p.barva) + I(p.vyska_popisu) + I(p.cary) +
+         I(p.orientace);
+    if (p.texty) {
+      for (const auto& l : p.texty->radky) o += "'" + l.text + "' ";
+    }
+    o += "] ";
+  }
+  for (SL_Atribut* a = r.atributy; a; a = a->next) {
+    if (a->nazev != "id") o += "A( " + a->nazev + "=" + a->hodnota + ")";
+  }
+  return o;
+}
+
+std::string Otisk(const C_Trasa& t) {
+  std::string o = plt::Format("pritok %.6f\n", t.pritok);
+  std::string roviny = "user datum planes";
+  const S_Trasa* posledni = nullptr;
+  for (DL_Trasa* u = t.hlava; u; u = u->next) {
+    o += Zaznam(t, *u->data) + "\n";
+    // The file keeps a user plane by its stationing: which of the records there carries it is
+    // not kept (the plane that each of them holds is, above).
+    if (u->data->uziv_sr && !(posledni && posledni->staniceni == u->data->staniceni)) {
+      roviny += " " + D(u->data->staniceni) + D(u->data->srovnavaci_rovina);
+      posledni = u->data;
+    }
+  }
+  return o + roviny + "\n";
+}
+
+std::vector<std::string> Radky(const std::string& text) {
+  std::vector<std::string> v;
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t k = text.find('\n', i);
+    v.push_back(text.substr(i, k == std::string::npos ? std::string::npos : k - i));
+    if (k == std::string::npos) break;
+    i = k + 1;
+  }
+  return v;
+}
+
+std::vector<std::string> Slova(const std::string& radek) {
+  std::vector<std::string> v;
+  size_t i = 0;
+  while (i < radek.size()) {
+    if (radek[i] == ' ') {
+      ++i;
+    } else if (radek[i] == '"') {  // a sheet text, whole
+      const size_t k = radek.find('"', i + 1);
+      v.push_back(radek.substr(i, k == std::string::npos ? std::string::npos : k + 1 - i));
+      i = k == std::string::npos ? radek.size() : k + 1;
+    } else {
+      const size_t k = radek.find(' ', i);
+      v.push_back(radek.substr(i, k == std::string::npos ? std::string::npos : k - i));
+      i = k == std::string::npos ? radek.size() : k;
+    }
+  }
+  return v;
+}
+
+bool Cislo(const std::string& s, double& v) {
+  if (s.empty()) return false;
+  char* konec = nullptr;
+  v = std::strtod(s.c_str(), &konec);
+  return konec && *konec == '\0';
+}
+
+// Two words within `odchylka` when both are numbers, else the same.
+bool Blizko(const std::string& a, const std::string& b, double odchylka) {
+  if (a == b) return true;
+  double x, y;
+  return Cislo(a, x) && Cislo(b, y) && std::fabs(x - y) <= odchylka;
+}
+
+// The routes line by line at the precision of the project file (values within half a hundredth,
+// all else the same); the first line that differs, with its number, or empty.
+std::string RozdilTras(const std::string& a, const std::string& b) {
+  if (a == b) return "";
+  const auto ra = Radky(a), rb = Radky(b);
+  for (size_t i = 0; i < std::max(ra.size(), rb.size()); ++i) {
+    const std::string x = i < ra.size() ? ra[i] : "(none)", y = i < rb.size() ? rb[i] : "(none)";
+    if (x == y) continue;
+    const auto sa = Slova(x), sb = Slova(y);
+    bool stejne = sa.size() == sb.size();
+    for (size_t k = 0; stejne && k < sa.size(); ++k) stejne = Blizko(sa[k], sb[k], 0.0051);
+    if (!stejne) return plt::Format("line %zu:\n  ", i) + x + "\n  " + y;
+  }
+  return "";
+}
+
+// The sheet as records: each element's kind, its numbers (coordinates first, then pen, colour,
+// owner's ID and the like) and its text.
+struct S_Prvek {
+  char druh = 0;
+  std::vector<long long> souradnice;
+  std::vector<long long> ostatni;
+  std::string text;
+};
+
+std::vector<S_Prvek> Obrazek(const CKresli& k) {
+  std::vector<S_Prvek> v;
+  auto vlastnik = [](const S_Trasa* o) { return o ? static_cast<long long>(o->id) : -999999LL; };
+  for (const SL_Line* u = k.l_head; u; u = u->next) {
+    const C_Line& c = *u->line;
+    v.push_back({'L', {c.x1, c.y1, c.x2, c.y2}, {c.TypVkt, c.style, c.width, c.colour, vlastnik(c.owner)}, ""});
+  }
+  for (const SL_Text* u = k.t_head; u; u = u->next) {
+    const C_Text& c = *u->text;
+    v.push_back({'T', {c.x, c.y}, {c.TypVkt, c.alignment, c.height, c.escapement, c.colour, vlastnik(c.owner)},
+                 c.text ? *c.text : std::string("(none)")});
+  }
+  for (const SL_Ellipse* u = k.e_head; u; u = u->next) {
+    const C_Ellipse& c = *u->ellipse;
+    v.push_back({'E', {c.x1, c.y1, c.x2, c.y2}, {c.TypVkt, c.colour, vlastnik(c.owner)}, ""});
+  }
+  for (const SL_Shape* u = k.s_head; u; u = u->next) {
+    const C_Shape& c = *u->shape;
+    S_Prvek p{'P', {}, {c.TypVkt, c.pen_colour, c.fill_colour}, ""};
+    for (const auto& b : c.vertices) {
+      p.souradnice.push_back(b.x);
+      p.souradnice.push_back(b.y);
+    }
+    v.push_back(std::move(p));
+  }
+  return v;
+}
+
+std::string Popis(const S_Prvek& p) {
+  std::string o(1, p.druh);
+  for (long long c : p.souradnice) o += plt::Format(" %lld", c);
+  o += " |";
+  for (long long c : p.ostatni) o += plt::Format(" %lld", c);
+  return o + " \"" + p.text + "\"";
+}
+
+// The sheets element by element: the kind, pen, colour, owner and text of each the same; its
+// coordinates within one unit and the numbers it writes within a hundredth (a level that the file
+// keeps to two decimals may truncate one unit apart).
+std::string RozdilListu(const std::vector<S_Prvek>& a, const std::vector<S_Prvek>& b) {
+  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    if (i >= a.size() || i >= b.size()) {
+      return plt::Format("element %zu: ", i) + (i < a.size() ? Popis(a[i]) : Popis(b[i])) + " on one side only";
+    }
+    const S_Prvek& x = a[i];
+    const S_Prvek& y = b[i];
+    bool stejne = x.druh == y.druh && x.ostatni == y.ostatni && x.souradnice.size() == y.souradnice.size();
+    for (size_t k = 0; stejne && k < x.souradnice.size(); ++k) {
+      stejne = std::llabs(x.souradnice[k] - y.souradnice[k]) <= 1;
+    }
+    if (stejne && x.text != y.text) stejne = Blizko(x.text, y.text, 0.0101);
+    if (!stejne) return plt::Format("element %zu:\n  ", i) + Popis(x) + "\n  " + Popis(y);
+  }
+  return "";
+}
+
+class NahodneUpravy : public ProjektTest {
+ public:
+  void SetUp() override {
+    ProjektTest::SetUp();
+    vykres_.reset();  // the engine brings the settings record
+    kresli_ = std::make_unique<CKresli>();
+  }
+  void TearDown() override {
+    kresli_.reset();
+    ProjektTest::TearDown();
+  }
+
+  // The project as saved and opened again: the route and the sheet, read by a fresh route with
+  // the profile lists of a fresh program; the project in hand and its profiles come back after.
+  struct Obraz {
+    std::string trasa;
+    std::vector<S_Prvek> list;
+  };
+  Obraz Znovu(C_Trasa& t) {
+    const std::string cesta = slozka_ + "nahodny.sxml";
+    Obraz o;
+    std::string bajty;
+    if (t.SestavXML(bajty, false) != 0) return o;
+    ZapisSoubor(cesta, bajty);
+    auto vykopy = std::move(g_ProfilyVykopu.profily);
+    auto potrubi = std::move(g_ProfilyPotrubi.profily);
+    g_ProfilyVykopu.profily.clear();
+    g_ProfilyPotrubi.profily.clear();
+    const CVykres nastaveni = *CVykres::pVykres;
+    const int32_t pocitadlo = g_PocitadloProfilu;
+    {
+      C_Trasa b;
+      if (b.PrectiSe_MS_XML(cesta, false) == 0) {
+        // as the document does after a load
+        b.SectiPrutoky();
+        kresli_->UpdatePP(false);
+        o.trasa = Otisk(b);
+        o.list = Obrazek(*kresli_);
+        kresli_->UvolniVektory();
+      }
+    }
+    g_ProfilyVykopu.profily = std::move(vykopy);
+    g_ProfilyPotrubi.profily = std::move(potrubi);
+    *CVykres::pVykres = nastaveni;
+    g_PocitadloProfilu = pocitadlo;
+    C_Trasa::pTrasa = &t;
+    return o;
+  }
+
+  std::unique_ptr<CKresli> kresli_;
+};
+
+
+// The automatic manhole at a material change stood after its material, while a project file
+// keeps manholes before materials: each open put it before, and the rows of the sheet changed.
+TEST_F(NahodneUpravy, SachtaUZmenyMaterialuStojiPoOtevreniTamKdeStala) {
+  trasa_->PridejTerenNiveletu(0.0, 250.0, N, 246.0, 246.0, N, false);
+  trasa_->PridejTerenNiveletu(20.0, 251.0, N, N, N, N, false);
+  trasa_->PridejMaterial(20.0, 1, 250.0, "PVC", 0.0015f, 80.0f);
+  trasa_->PridejTerenNiveletu(40.0, 252.0, N, 247.0, 247.0, N, false);
+  trasa_->PridejMaterial(60.0, 1, 500.0, "beton", 0.0015f, 80.0f);
+  trasa_->PridejTerenNiveletu(60.0, 252.0, N, 247.5, 247.5, N, false);
+  kresli_->UpdatePP(false);  // the automatic manhole at 20
+  const std::vector<S_Prvek> list = Obrazek(*kresli_);
+  const std::string pred = Otisk(*trasa_);
+  const Obraz o = Znovu(*trasa_);
+  EXPECT_EQ(RozdilTras(o.trasa, pred), "");
+  EXPECT_EQ(RozdilListu(o.list, list), "");
+}
+
+}  // namespace
+}  // namespace testfiles
