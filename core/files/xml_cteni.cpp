@@ -692,6 +692,12 @@ void SeradShodnaStaniceni(C_Trasa& t, const std::unordered_map<const S_Trasa*, s
 // interpolating cost nothing; ties keep the file's order, and records of equal stationing end in
 // the file's order. Datum planes come last, when every record is there.
 void CtiTopologii(C_Trasa& t, xmlNode* sekce, DnaSachet& dna) {
+  // Every record of the file comes back, also a point or a manhole at a manhole's stationing.
+  struct Zachovat {
+    explicit Zachovat(unsigned char& f) : f_(f) { f_ = 1; }
+    ~Zachovat() { f_ = 0; }
+    unsigned char& f_;
+  } zachovat(t.zachovat_zaznamy);
   struct Prvek {
     xmlNode* e;
     double klic;

@@ -449,6 +449,10 @@ public:
   // Every record holds the datum plane in force at it (NastavSrovnRoviny ran since the last
   // change of the user planes), so a new record can take it from its neighbour below.
   bool sr_propagovano = false;
+  // While set (a project being read), a manhole is added as it stands: it does not take the place
+  // of the points at its stationing, nor update a manhole there. A file holds what a stationing
+  // shift brought together, and all of it is to come back.
+  unsigned char zachovat_zaznamy = 0;
 
 private:
   // What the level members know about the list, so that adding at the end of the route and the

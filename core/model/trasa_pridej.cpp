@@ -163,12 +163,18 @@ C_Sach* C_Trasa::PridejSachtu(double staniceni, double teren, double upr_teren, 
                               unsigned char atyp, bool skryt_vysledek) {
   // A manhole takes the place of the plain points at its stationing.
   bool smazano = false;
-  NajdiUStaniceni(staniceni);
+  if (zachovat_zaznamy) {
+    pocet_nalezenych = 0;  // a file's records stand as they are
+  } else {
+    NajdiUStaniceni(staniceni);
+  }
   bool body = false;
   for (int i = 0; i < pocet_nalezenych; ++i) {
     body = body || nalezene[static_cast<size_t>(i)]->typ == TYP_TEREN;
   }
-  if (body || cela_interpolace) {
+  if (zachovat_zaznamy) {
+    // nothing removed, nothing updated
+  } else if (body || cela_interpolace) {
     OdoznacAkt();
     for (int i = 0; i < pocet_nalezenych; ++i) {
       S_Trasa* r = nalezene[static_cast<size_t>(i)];

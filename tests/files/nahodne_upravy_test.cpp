@@ -318,5 +318,31 @@ TEST_F(NahodneUpravy, SachtaUZmenyMaterialuStojiPoOtevreniTamKdeStala) {
   EXPECT_EQ(RozdilListu(o.list, list), "");
 }
 
+// A stationing shift can bring a point onto a manhole's stationing, or two manholes together; the
+// file keeps them all, but a manhole read took the place of the point (with its given level) or
+// of the manhole before it.
+TEST_F(NahodneUpravy, ZaznamySouboruNaJednomStaniceniZustanouVsechny) {
+  trasa_->PridejTerenNiveletu(0.0, 250.0, N, 246.0, 246.0, N, false);
+  trasa_->PridejTerenNiveletu(15.0, 251.0, N, 245.0, 245.0, N, false);
+  trasa_->PridejSachtu(20.0, 251.0, N, N, N, N, "S1", 180.0, 0, false);
+  trasa_->PridejSachtu(30.0, 251.0, N, N, N, N, "S2", 180.0, 0, false);
+  trasa_->PridejTerenNiveletu(40.0, 252.0, N, 247.0, 247.0, N, false);
+  // the points and the second manhole shift onto the stationings of the first manhole
+  trasa_->ZacniUpravu();
+  S_POSUNY posuny;
+  posuny.priznaky = S_POSUNY::BODY;
+  ASSERT_TRUE(trasa_->PosunStaniceni(15.0, 5.0, posuny));
+  posuny.priznaky = S_POSUNY::SACHTY;
+  ASSERT_TRUE(trasa_->PosunStaniceni(30.0, -10.0, posuny));
+  trasa_->KrokZpet();
+  trasa_->KrokVpred();
+  kresli_->UpdatePP(false);
+  const std::vector<S_Prvek> list = Obrazek(*kresli_);
+  const std::string pred = Otisk(*trasa_);
+  const Obraz o = Znovu(*trasa_);
+  EXPECT_EQ(RozdilTras(o.trasa, pred), "");
+  EXPECT_EQ(RozdilListu(o.list, list), "");
+}
+
 }  // namespace
 }  // namespace testfiles
