@@ -55,6 +55,10 @@ bool C_Trasa::PosunStaniceni(double od, double posun, S_POSUNY& posuny) {
 }
 
 void C_Trasa::VygenerujSachtyPodleMaterialu() {
+  // The manholes are objects of the route with IDs of their own, also when the rebuild comes
+  // right after an undo or a redo (which leave new records without IDs until the next edit).
+  const unsigned char bylo = bez_novych_id;
+  bez_novych_id = 0;
   int n = 1;
   for (DL_Trasa* u = hlava; u; u = u->next) {
     if (!u->data->material || u == hlava || u == konec) continue;
@@ -84,6 +88,7 @@ void C_Trasa::VygenerujSachtyPodleMaterialu() {
                  nazev.c_str(), NEZADANA_KOTA, 0, false);
     ++n;
   }
+  bez_novych_id = bylo;
 }
 
 int C_Trasa::VygenerujVyskoveKoty() {

@@ -344,5 +344,32 @@ TEST_F(NahodneUpravy, ZaznamySouboruNaJednomStaniceniZustanouVsechny) {
   EXPECT_EQ(RozdilListu(o.list, list), "");
 }
 
+// After an undo or a redo no record takes a new ID until the next edit; the rebuild that follows
+// added the automatic manholes at material changes then, all with ID -1, and a file gave them IDs.
+TEST_F(NahodneUpravy, AutomatickaSachtaPoKrokuZpetMaSveId) {
+  trasa_->PridejTerenNiveletu(0.0, 250.0, N, 246.0, 246.0, N, false);
+  trasa_->PridejTerenNiveletu(40.0, 252.0, N, 247.0, 247.0, N, false);
+  trasa_->ZacniUpravu();
+  trasa_->PridejMaterial(20.0, 1, 250.0, "PVC", 0.0015f, 80.0f);
+  trasa_->PridejMaterial(30.0, 1, 500.0, "beton", 0.0015f, 80.0f);
+  trasa_->ZacniUpravu();
+  trasa_->PridejTerenNiveletu(10.0, 251.0, N, N, N, N, false);
+  trasa_->KrokZpet();
+  kresli_->UpdatePP(false);  // the automatic manholes at 20 and 30
+  std::vector<int> id;
+  for (DL_Trasa* u = trasa_->hlava; u; u = u->next) {
+    if (u->data->sachta) id.push_back(u->data->id);
+  }
+  ASSERT_EQ(id.size(), 2u);
+  EXPECT_GE(id[0], 0);
+  EXPECT_GE(id[1], 0);
+  EXPECT_NE(id[0], id[1]);
+  const std::vector<S_Prvek> list = Obrazek(*kresli_);
+  const std::string pred = Otisk(*trasa_);
+  const Obraz o = Znovu(*trasa_);
+  EXPECT_EQ(RozdilTras(o.trasa, pred), "");
+  EXPECT_EQ(RozdilListu(o.list, list), "");
+}
+
 }  // namespace
 }  // namespace testfiles
