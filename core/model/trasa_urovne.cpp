@@ -181,7 +181,8 @@ S_Trasa* C_Trasa::HorniMez(DL_Trasa* od, int druh) {
 // none. A record between two given values is interpolated between them; one below the first or
 // above the last given value takes that value, so that one pass gives what any number of passes
 // would (interpolating towards an end that holds no given value needed a pass per record to
-// settle); with no given value of the kind at all a record keeps what it holds.
+// settle); with no given value of the kind at all, the record's value is not given either (a
+// project file holds only the given values, so this is what a saved and opened route has).
 void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
   // As the walks name them: the head's record stands for a missing lower neighbour, the tail's
   // for a missing upper one, so that the head and the tail are recognised as such.
@@ -214,6 +215,8 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
   index_urovni.uzel_v_praci = nullptr;
   bool znovu = false;
   auto zmen_koty = [&](double stara, double nova) {
+    // A mark follows from one level to another, never to or from a level not given.
+    if (stara <= MEZ_NEZADANE_KOTY || nova <= MEZ_NEZADANE_KOTY) return;
     ZmenVyskovuKotu(x->id, x->staniceni, stara, nova);
     if (stara != nova && !znovu && !obnova_undo && x->id >= 0 && uzel && uzel->data == x) {
       std::vector<S_Trasa*> koty;
@@ -251,13 +254,15 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
           v = Hodnota(d, druh);
         } else if (h) {
           v = Hodnota(h, druh);
+        } else {
+          v = NEZADANA_KOTA;
         }
         return;
       }
       if (dd == x) {
-        if (h) v = Hodnota(h, druh);
-      } else if (d) {
-        v = Hodnota(d, druh);
+        v = h ? Hodnota(h, druh) : NEZADANA_KOTA;
+      } else {
+        v = d ? Hodnota(d, druh) : NEZADANA_KOTA;
       }
       dno_sachty();
       omez_dno();
@@ -282,6 +287,8 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
           x->kota_horni = d->kota_dolni;  // as the tail takes it
         } else if (h) {
           x->kota_horni = h->kota_dolni;  // as the head takes it
+        } else {
+          x->kota_horni = NEZADANA_KOTA;
         }
         x->kota_dolni = x->kota_horni;
         if (x->chranicka) {
@@ -296,10 +303,13 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
         return;
       }
       if (dd == x) {
-        if (h) x->kota_horni = x->kota_dolni = h->kota_dolni;
+        if (h != x) x->kota_horni = x->kota_dolni = h ? h->kota_dolni : NEZADANA_KOTA;
       } else if (d) {
         x->kota_horni = x->kota_dolni = d->kota_dolni;
+      } else if (h != x) {
+        x->kota_horni = x->kota_dolni = NEZADANA_KOTA;
       }
+      // (a drop of its own with nothing given below stays: it is the bound of the records below)
       dno_sachty();
       omez_dno();
       return;
@@ -312,6 +322,8 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
         x->podsyp = h->podsyp;
       } else if (d && d != x) {
         x->podsyp = d->podsyp;
+      } else {
+        x->podsyp = 0.0;  // as a record without a given subbase starts
       }
       return;
     }
@@ -384,7 +396,16 @@ static bool UstalenyUsek(int druh, const std::vector<S_Trasa*>& z, size_t i0, si
 }
 
 void C_Trasa::InterpolujCelyList() {
-  if (!hlava || hlava == konec) return;
+  if (!hlava) return;
+  if (hlava == konec) {
+    // No neighbour to take a value from: what the record does not give itself is not given.
+    if (hlava->data->typ != TYP_VKOTA) {
+      for (int druh = 0; druh < 4; ++druh) InterpolujZaznam(druh, hlava->data, nullptr, nullptr);
+    }
+    OverIndexUrovni();
+    index_urovni.cely_pruchod = false;
+    return;
+  }
   DL_Trasa* puvodni = aktualni;
   OverIndexUrovni();
   index_urovni.cely_pruchod = false;

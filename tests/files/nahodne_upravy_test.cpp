@@ -371,5 +371,27 @@ TEST_F(NahodneUpravy, AutomatickaSachtaPoKrokuZpetMaSveId) {
   EXPECT_EQ(RozdilListu(o.list, list), "");
 }
 
+// What a project file does not hold it cannot give back: after the only given pipe level (or all
+// but one record) went, the records kept levels worked out from it, and came back without any.
+TEST_F(NahodneUpravy, UrovneBezZadaneHodnotyNejsouZadane) {
+  for (bool jeden : {false, true}) {
+    TearDown();  // a fresh project for each case
+    SetUp();
+    trasa_->PridejTerenNiveletu(0.0, 250.0, N, N, N, 0.25, false);
+    S_Trasa* zadany = trasa_->PridejTerenNiveletu(20.0, 251.0, N, 246.0, 246.0, N, false);
+    S_Trasa* treti = trasa_->PridejTerenNiveletu(40.0, 252.0, N, N, N, N, false);
+    trasa_->ZacniUpravu();
+    trasa_->VyjmiZListu(zadany);
+    if (jeden) trasa_->VyjmiZListu(treti);
+    kresli_->UpdatePP(false);
+    const std::vector<S_Prvek> list = Obrazek(*kresli_);
+    const std::string pred = Otisk(*trasa_);
+    EXPECT_EQ(trasa_->hlava->data->kota_horni, NEZADANA_KOTA) << (jeden ? "one record" : "");
+    const Obraz o = Znovu(*trasa_);
+    EXPECT_EQ(RozdilTras(o.trasa, pred), "") << (jeden ? "one record" : "");
+    EXPECT_EQ(RozdilListu(o.list, list), "") << (jeden ? "one record" : "");
+  }
+}
+
 }  // namespace
 }  // namespace testfiles
