@@ -157,9 +157,8 @@ int CKresli::NastavKresliChyby() {
     S_Trasa* r = u->data;
     // 1. a grade break without a manhole
     if (r->niveleta_zadana == '*' && !r->sachta) nalez(547, LOM_BEZ_SACHTY, r->staniceni);
-    // 2. inverts that step the wrong way. Elevation marks are left out on both sides: the
-    // whole-list pass never interpolates their pipe levels, which keep whatever the list was
-    // when the mark came, so they would report a counter-slope on a pipe that falls as it must.
+    // 2. inverts that step the wrong way. Elevation marks are left out on both sides: a mark
+    // stands beside the pipe, not on it.
     if (r->typ != TYP_VKOTA) {
       DL_Trasa* dalsi = u->next;
       while (dalsi && dalsi->data->typ == TYP_VKOTA) dalsi = dalsi->next;

@@ -215,8 +215,9 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
   index_urovni.uzel_v_praci = nullptr;
   bool znovu = false;
   auto zmen_koty = [&](double stara, double nova) {
-    // A mark follows from one level to another, never to or from a level not given.
-    if (stara <= MEZ_NEZADANE_KOTY || nova <= MEZ_NEZADANE_KOTY) return;
+    // A mark follows from one level to another, never to or from a level not given. A mark's
+    // own record carries its object's ID but has no marks of its own.
+    if (stara <= MEZ_NEZADANE_KOTY || nova <= MEZ_NEZADANE_KOTY || x->typ == TYP_VKOTA) return;
     ZmenVyskovuKotu(x->id, x->staniceni, stara, nova);
     if (stara != nova && !znovu && !obnova_undo && x->id >= 0 && uzel && uzel->data == x) {
       std::vector<S_Trasa*> koty;
@@ -364,7 +365,6 @@ void C_Trasa::PrepocitejDruh(int druh, DL_Trasa* od, DL_Trasa* po) {
   for (size_t i = 0; i < uzly.size(); ++i) {
     S_Trasa* x = uzly[i]->data;
     if (Zadan(x, druh)) d = x;
-    if (x->typ == TYP_VKOTA) continue;  // marks keep the levels they were placed with
     index_urovni.uzel_v_praci = uzly[i];
     InterpolujZaznam(druh, x, d, horni[i]);
     if (druh == 2 && index_urovni.sbirat_prosle) index_urovni.prosle.push_back(x);
@@ -384,11 +384,10 @@ static bool UstalenyUsek(int druh, const std::vector<S_Trasa*>& z, size_t i0, si
   }
   for (size_t i = i0; i <= i1; ++i) {
     S_Trasa* p = z[i];
-    const bool kraj = (i == 0 || i + 1 == z.size());
     if (druh == 2) {
       if (p->kota_horni != p->kota_dolni) return false;
-      if ((kraj || p->typ != TYP_VKOTA) && p->kota_horni != ref) return false;
-    } else if ((kraj || p->typ != TYP_VKOTA) && Hodnota(p, druh) != ref) {
+      if (p->kota_horni != ref) return false;
+    } else if (Hodnota(p, druh) != ref) {
       return false;
     }
   }
@@ -399,9 +398,7 @@ void C_Trasa::InterpolujCelyList() {
   if (!hlava) return;
   if (hlava == konec) {
     // No neighbour to take a value from: what the record does not give itself is not given.
-    if (hlava->data->typ != TYP_VKOTA) {
-      for (int druh = 0; druh < 4; ++druh) InterpolujZaznam(druh, hlava->data, nullptr, nullptr);
-    }
+    for (int druh = 0; druh < 4; ++druh) InterpolujZaznam(druh, hlava->data, nullptr, nullptr);
     OverIndexUrovni();
     index_urovni.cely_pruchod = false;
     return;
@@ -458,7 +455,6 @@ void C_Trasa::InterpolujCelyList() {
         posledni[k] = i;
       }
     }
-    if (x->typ == TYP_VKOTA) continue;  // marks keep the levels they were placed with
     for (size_t k = 0; k < 4; ++k) {
       index_urovni.uzel_v_praci = uzly[i];
       InterpolujZaznam(static_cast<int>(k), x, d[k], horni[i][k]);
@@ -598,12 +594,10 @@ bool C_Trasa::Ustaleno(int druh, DL_Trasa* od, DL_Trasa* po, const S_Trasa* vzor
   }
   for (DL_Trasa* u = od; u; u = u->next) {
     S_Trasa* p = u->data;
-    // The end records count even when they are marks: they stand in as neighbours.
-    const bool kraj = (u == hlava || u == konec);
     if (druh == 2) {
       if (p->kota_horni != p->kota_dolni) return false;
-      if ((kraj || p->typ != TYP_VKOTA) && p->kota_horni != ref) return false;
-    } else if ((kraj || p->typ != TYP_VKOTA) && Hodnota(p, druh) != ref) {
+      if (p->kota_horni != ref) return false;
+    } else if (Hodnota(p, druh) != ref) {
       return false;
     }
     if (u == po) break;

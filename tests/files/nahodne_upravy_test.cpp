@@ -393,5 +393,21 @@ TEST_F(NahodneUpravy, UrovneBezZadaneHodnotyNejsouZadane) {
   }
 }
 
+// A mark below the first point is the head; the pass left its levels as they were when it came,
+// which a file read in stationing order gives as "not given", and the slope row took them.
+TEST_F(NahodneUpravy, KotaPredPrvnimBodemMaUrovneTrasy) {
+  trasa_->PridejTerenNiveletu(0.0, 250.0, N, 246.0, 246.0, N, false);
+  trasa_->PridejTerenNiveletu(40.0, 251.0, N, 247.0, 247.0, N, false);
+  trasa_->PridejMaterial(40.0, 1, 250.0, "PVC", 0.0015f, 80.0f);
+  trasa_->PridejVKotu(-0.25, 249.0, 11, 1, 0, 20, "k", -1);
+  kresli_->UpdatePP(false);
+  EXPECT_EQ(trasa_->hlava->data->kota_horni, 246.0);
+  const std::vector<S_Prvek> list = Obrazek(*kresli_);
+  const std::string pred = Otisk(*trasa_);
+  const Obraz o = Znovu(*trasa_);
+  EXPECT_EQ(RozdilTras(o.trasa, pred), "");
+  EXPECT_EQ(RozdilListu(o.list, list), "");
+}
+
 }  // namespace
 }  // namespace testfiles

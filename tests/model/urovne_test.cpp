@@ -247,7 +247,6 @@ TEST(Urovne, WholeListPassEqualsRecordByRecordWalk) {
     NahodnaTrasa(b, seed, 60 + static_cast<int>(seed) * 7);
     // The pass as each record's own interpolation, from the head, kinds in order.
     for (DL_Trasa* u = b.hlava; u; u = u->next) {
-      if (u->data->typ == TYP_VKOTA) continue;
       for (int druh = 0; druh < 4; ++druh) {
         b.aktualni = u;
         b.Interpoluj(druh);
