@@ -409,5 +409,23 @@ TEST_F(NahodneUpravy, KotaPredPrvnimBodemMaUrovneTrasy) {
   EXPECT_EQ(RozdilListu(o.list, list), "");
 }
 
+// A point whose pipe was checked once and then no longer (its material went) kept the finding, and
+// its water line was drawn red until the project was opened again.
+TEST_F(NahodneUpravy, NalezKapacityNezustavaZMinula) {
+  trasa_->PridejTerenNiveletu(0.0, 250.0, N, 246.0, 246.0, N, false);
+  trasa_->PridejTerenNiveletu(20.0, 250.5, N, N, N, N, false);
+  trasa_->PridejTerenNiveletu(40.0, 251.0, N, 247.0, 247.0, N, false);
+  S_Trasa* m = trasa_->PridejMaterial(40.0, 1, 250.0, "PVC", 0.0015f, 80.0f);
+  kresli_->UpdatePP(false);
+  trasa_->ZacniUpravu();
+  trasa_->VyjmiZListu(m);
+  kresli_->UpdatePP(false);
+  const std::vector<S_Prvek> list = Obrazek(*kresli_);
+  const std::string pred = Otisk(*trasa_);
+  const Obraz o = Znovu(*trasa_);
+  EXPECT_EQ(RozdilTras(o.trasa, pred), "");
+  EXPECT_EQ(RozdilListu(o.list, list), "");
+}
+
 }  // namespace
 }  // namespace testfiles
