@@ -297,6 +297,16 @@ class NahodneUpravy : public ProjektTest {
     return o;
   }
 
+  // Saved and opened, the route and its sheet (as the last rebuild left it) come back as they
+  // stand.
+  void OverUlozeniAOtevreni(const char* pripad = "") {
+    const std::vector<S_Prvek> list = Obrazek(*kresli_);
+    const std::string pred = Otisk(*trasa_);
+    const Obraz o = Znovu(*trasa_);
+    EXPECT_EQ(RozdilTras(o.trasa, pred), "") << pripad;
+    EXPECT_EQ(RozdilListu(o.list, list), "") << pripad;
+  }
+
   std::unique_ptr<CKresli> kresli_;
 };
 
@@ -311,11 +321,7 @@ TEST_F(NahodneUpravy, SachtaUZmenyMaterialuStojiPoOtevreniTamKdeStala) {
   trasa_->PridejMaterial(60.0, 1, 500.0, "beton", 0.0015f, 80.0f);
   trasa_->PridejTerenNiveletu(60.0, 252.0, N, 247.5, 247.5, N, false);
   kresli_->UpdatePP(false);  // the automatic manhole at 20
-  const std::vector<S_Prvek> list = Obrazek(*kresli_);
-  const std::string pred = Otisk(*trasa_);
-  const Obraz o = Znovu(*trasa_);
-  EXPECT_EQ(RozdilTras(o.trasa, pred), "");
-  EXPECT_EQ(RozdilListu(o.list, list), "");
+  OverUlozeniAOtevreni();
 }
 
 // A stationing shift can bring a point onto a manhole's stationing, or two manholes together; the
@@ -337,11 +343,7 @@ TEST_F(NahodneUpravy, ZaznamySouboruNaJednomStaniceniZustanouVsechny) {
   trasa_->KrokZpet();
   trasa_->KrokVpred();
   kresli_->UpdatePP(false);
-  const std::vector<S_Prvek> list = Obrazek(*kresli_);
-  const std::string pred = Otisk(*trasa_);
-  const Obraz o = Znovu(*trasa_);
-  EXPECT_EQ(RozdilTras(o.trasa, pred), "");
-  EXPECT_EQ(RozdilListu(o.list, list), "");
+  OverUlozeniAOtevreni();
 }
 
 // After an undo or a redo no record takes a new ID until the next edit; the rebuild that follows
@@ -364,11 +366,7 @@ TEST_F(NahodneUpravy, AutomatickaSachtaPoKrokuZpetMaSveId) {
   EXPECT_GE(id[0], 0);
   EXPECT_GE(id[1], 0);
   EXPECT_NE(id[0], id[1]);
-  const std::vector<S_Prvek> list = Obrazek(*kresli_);
-  const std::string pred = Otisk(*trasa_);
-  const Obraz o = Znovu(*trasa_);
-  EXPECT_EQ(RozdilTras(o.trasa, pred), "");
-  EXPECT_EQ(RozdilListu(o.list, list), "");
+  OverUlozeniAOtevreni();
 }
 
 // What a project file does not hold it cannot give back: after the only given pipe level (or all
@@ -384,12 +382,8 @@ TEST_F(NahodneUpravy, UrovneBezZadaneHodnotyNejsouZadane) {
     trasa_->VyjmiZListu(zadany);
     if (jeden) trasa_->VyjmiZListu(treti);
     kresli_->UpdatePP(false);
-    const std::vector<S_Prvek> list = Obrazek(*kresli_);
-    const std::string pred = Otisk(*trasa_);
     EXPECT_EQ(trasa_->hlava->data->kota_horni, NEZADANA_KOTA) << (jeden ? "one record" : "");
-    const Obraz o = Znovu(*trasa_);
-    EXPECT_EQ(RozdilTras(o.trasa, pred), "") << (jeden ? "one record" : "");
-    EXPECT_EQ(RozdilListu(o.list, list), "") << (jeden ? "one record" : "");
+    OverUlozeniAOtevreni(jeden ? "one record" : "");
   }
 }
 
@@ -402,11 +396,7 @@ TEST_F(NahodneUpravy, KotaPredPrvnimBodemMaUrovneTrasy) {
   trasa_->PridejVKotu(-0.25, 249.0, 11, 1, 0, 20, "k", -1);
   kresli_->UpdatePP(false);
   EXPECT_EQ(trasa_->hlava->data->kota_horni, 246.0);
-  const std::vector<S_Prvek> list = Obrazek(*kresli_);
-  const std::string pred = Otisk(*trasa_);
-  const Obraz o = Znovu(*trasa_);
-  EXPECT_EQ(RozdilTras(o.trasa, pred), "");
-  EXPECT_EQ(RozdilListu(o.list, list), "");
+  OverUlozeniAOtevreni();
 }
 
 // A point whose pipe was checked once and then no longer (its material went) kept the finding, and
@@ -420,11 +410,23 @@ TEST_F(NahodneUpravy, NalezKapacityNezustavaZMinula) {
   trasa_->ZacniUpravu();
   trasa_->VyjmiZListu(m);
   kresli_->UpdatePP(false);
-  const std::vector<S_Prvek> list = Obrazek(*kresli_);
+  OverUlozeniAOtevreni();
+}
+
+// The automatic datum planes were placed before the automatic manholes: a plane that falls on a
+// new manhole came only with the next rebuild, or with the project opened again.
+TEST_F(NahodneUpravy, AutomatickaRovinaPadneNaNovouSachtuHned) {
+  trasa_->PridejTerenNiveletu(0.0, 250.0, N, 246.0, 246.0, N, false);
+  trasa_->PridejTerenNiveletu(40.0, 250.0, N, N, N, N, false);
+  // terrain high enough above the pipe that no datum plane brings it within the sheet
+  trasa_->PridejTerenNiveletu(60.0, 280.0, N, 247.0, 247.0, N, false);
+  trasa_->PridejTerenNiveletu(80.0, 280.0, N, N, N, N, false);
+  trasa_->PridejMaterial(50.0, 1, 250.0, "PVC", 0.0015f, 80.0f);
+  kresli_->UpdatePP(false);
   const std::string pred = Otisk(*trasa_);
-  const Obraz o = Znovu(*trasa_);
-  EXPECT_EQ(RozdilTras(o.trasa, pred), "");
-  EXPECT_EQ(RozdilListu(o.list, list), "");
+  kresli_->UpdatePP(false);
+  EXPECT_EQ(RozdilTras(Otisk(*trasa_), pred), "") << "a second rebuild changed the route";
+  OverUlozeniAOtevreni();
 }
 
 }  // namespace
