@@ -851,9 +851,18 @@ S_Trasa* C_Trasa::NajdiNejblizsiLomy(S_Trasa* p, unsigned char dolu) {
 void C_Trasa::NastavSrovnRoviny() {
   if (!hlava) return;
   double r = hlava->data->srovnavaci_rovina;
+  DL_Trasa* zacatek = nullptr;  // the first record at the stationing of u
   for (DL_Trasa* u = hlava; u; u = u->next) {
+    if (!zacatek || zacatek->data->staniceni != u->data->staniceni) zacatek = u;
     if (u->data->uziv_sr) {
       r = u->data->srovnavaci_rovina;
+      if (zacatek != u && !zacatek->data->uziv_sr) {
+        // A plane holds from its stationing: the first record there carries it, as a project
+        // file (which names a plane by its stationing) gives it back.
+        zacatek->data->uziv_sr = 1;
+        u->data->uziv_sr = 0;
+        for (DL_Trasa* w = zacatek; w != u->next; w = w->next) w->data->srovnavaci_rovina = r;
+      }
     } else {
       u->data->srovnavaci_rovina = r;
     }
@@ -878,14 +887,18 @@ void C_Trasa::SmazSrovnRoviny() {
 }
 
 void C_Trasa::DoplnSR(double s, double rovina) {
+  // The file names the record by its stationing alone: of the records within 0.01 the first at
+  // the nearest stationing (a plane is held by the first record at its stationing), not one a
+  // hundredth before it.
+  S_Trasa* p = nullptr;
   for (DL_Trasa* u = hlava; u; u = u->next) {
-    if (std::fabs(u->data->staniceni - s) < 0.01) {
-      u->data->uziv_sr = 1;
-      u->data->srovnavaci_rovina = rovina;
-      sr_propagovano = false;
-      return;
-    }
+    const double d = std::fabs(u->data->staniceni - s);
+    if (d < 0.01 && (!p || d < std::fabs(p->staniceni - s))) p = u->data;
   }
+  if (!p) return;
+  p->uziv_sr = 1;
+  p->srovnavaci_rovina = rovina;
+  sr_propagovano = false;
 }
 
 int C_Trasa::JsouDalsiUzivSR() {

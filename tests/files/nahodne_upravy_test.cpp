@@ -429,5 +429,30 @@ TEST_F(NahodneUpravy, AutomatickaRovinaPadneNaNovouSachtuHned) {
   OverUlozeniAOtevreni();
 }
 
+// A project file names a user datum plane by its stationing: a record a hundredth before the one
+// that carried it took it, and so did the first of two records at its stationing.
+TEST_F(NahodneUpravy, RovinaZustavaNaSvemStaniceni) {
+  for (bool druhy : {false, true}) {
+    TearDown();  // a fresh project for each case
+    SetUp();
+    CVykres::pVykres->uziv_roviny = 1;
+    trasa_->PridejTerenNiveletu(0.0, 250.0, N, 246.0, 246.0, N, false);
+    C_Sach* s = trasa_->PridejSachtu(40.0, N, N, N, N, N, "S", 180.0, 0, false);
+    // after the manhole, which would take the place of points within a hundredth
+    trasa_->PridejTerenNiveletu(39.99, 251.0, N, N, N, N, false);
+    S_Trasa* bod = trasa_->PridejTerenNiveletu(40.0, 251.0, N, N, N, N, false);
+    trasa_->PridejTerenNiveletu(80.0, 252.0, N, 247.0, 247.0, N, false);
+    S_Trasa* nosic = bod;
+    if (!druhy) {
+      for (DL_Trasa* u = trasa_->hlava; u; u = u->next) {
+        if (u->data->sachta.get() == s) nosic = u->data;
+      }
+    }
+    trasa_->NastavSrovnRovinu(nosic, 240.0, 0);
+    kresli_->UpdatePP(false);
+    OverUlozeniAOtevreni(druhy ? "on the second record" : "beside a record");
+  }
+}
+
 }  // namespace
 }  // namespace testfiles
