@@ -1,6 +1,14 @@
-// Saving and opening a project gives back the same route, field by field, and the same sheet,
-// compared at the precision the project file keeps (two decimals). Each case below is the
-// smallest that showed a fault.
+// Seeded random editing: sequences of the edits the program makes (every adder, removals,
+// changes in place, stationing shifts, datum planes, undo and redo), each under the edit protocol
+// and followed by a rebuild of the sheet, as the dialogs and the tool modes do. After every step:
+//   1. one more whole-list pass changes nothing;
+//   2. saving and opening the project in a fresh route gives the same route, field by field, and
+//      the same sheet.
+// The comparison is at the precision the project file keeps (two decimals): what the route holds
+// to more decimals (a bottom kept as a sump on an interpolated stretch, a mark at an interpolated
+// level) comes back rounded, and may be drawn one unit apart. Given values lie on a grid of
+// quarter metres (now and then a hundredth beside it), which the file keeps exactly. What the
+// failures of this test found stands below it as small fixed cases.
 
 #include <gtest/gtest.h>
 
@@ -310,6 +318,225 @@ class NahodneUpravy : public ProjektTest {
   std::unique_ptr<CKresli> kresli_;
 };
 
+// One sequence of edits on a fresh route; fails at the first step after which an invariant
+// does not hold, naming the step.
+void Posloupnost(NahodneUpravy& test, CKresli& kresli, unsigned seed, int kroku,
+                 const std::function<NahodneUpravy::Obraz(C_Trasa&)>& znovu) {
+  g_ProfilyVykopu.SmazVse();
+  g_ProfilyPotrubi.SmazVse();
+  g_PocitadloProfilu = 0;
+  CVykres::pVykres->SetDefault();
+  C_Trasa t;
+  t.verze = "2, 1, 0, 7";
+  std::mt19937 g(seed);
+  auto kostka = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
+  // quarter metres, now and then a hundredth beside them
+  auto staniceni = [&]() {
+    double s = kostka(400) * 0.25;
+    if (kostka(10) == 0) s += kostka(2) ? 0.01 : -0.01;
+    return s;
+  };
+  auto kota = [&](double od) { return od + kostka(40) * 0.25; };
+  auto nebo_n = [&](int procent, double v) { return kostka(100) < procent ? v : N; };
+  auto zaznamy = [&]() {
+    std::vector<S_Trasa*> v;
+    for (DL_Trasa* u = t.hlava; u; u = u->next) v.push_back(u->data);
+    return v;
+  };
+  auto nahodny = [&](int typ = -2) -> S_Trasa* {
+    std::vector<S_Trasa*> v;
+    for (S_Trasa* p : zaznamy()) {
+      if (typ == -2 || p->typ == typ) v.push_back(p);
+    }
+    return v.empty() ? nullptr : v[static_cast<size_t>(kostka(static_cast<int>(v.size())))];
+  };
+  const char* jmena[] = {"A", "B1", "plyn", "ocel DN 500", "louka", "$K1", "#odb"};
+  auto jmeno = [&]() { return jmena[kostka(7)]; };
+  const double dn[] = {250.0, 500.0, 750.0, 1000.0};
+
+  // a route to begin with
+  for (int i = 0; i < 4 + kostka(4); ++i) {
+    t.PridejTerenNiveletu(i * 20.0, kota(250.0), nebo_n(40, kota(250.0)), nebo_n(50, kota(240.0)), N, N, false);
+  }
+  std::string popis_kroku;
+  for (int krok = 0; krok < kroku; ++krok) {
+    const int co = kostka(24);
+    popis_kroku = plt::Format("seed %u step %d edit %d", seed, krok, co);
+    if (co == 20) {
+      t.KrokZpet();
+    } else if (co == 21) {
+      t.KrokVpred();
+    } else {
+      t.ZacniUpravu();
+      const double s = staniceni();
+      switch (co) {
+        case 0:
+        case 1: {
+          // A depth only below terrains given at the record: against an interpolated terrain
+          // the level it gives has more decimals than the file keeps.
+          const bool hloubka = kostka(5) == 0;
+          const double te = hloubka ? kota(250.0) : nebo_n(60, kota(250.0));
+          const double ut = hloubka ? kota(250.0) : nebo_n(20, kota(250.0));
+          t.PridejTerenNiveletu(s, te, ut, nebo_n(40, hloubka ? -1.5 - kostka(4) * 0.25 : kota(240.0)),
+                                nebo_n(10, kota(240.0)), nebo_n(10, kostka(4) * 0.25), false);
+          break;
+        }
+        case 2: {
+          C_Sach* m = t.PridejSachtu(s, nebo_n(60, kota(250.0)), N, nebo_n(50, kota(240.0)), nebo_n(20, kota(240.0)),
+                                     N, jmeno(), kostka(2) ? 180.0 : 90.0, 0, false);
+          if (m && kostka(2)) {
+            const S_Trasa* r = t.posledni_pridany ? t.posledni_pridany->data : nullptr;
+            const double dolni = r && r->kota_dolni > MEZ_NEZADANE_KOTY ? r->kota_dolni : 240.0;
+            t.RozsirDataSachty(m, 0.5, 0.5, nebo_n(50, kota(250.0)), dolni - kostka(4) * 0.25);
+          }
+          if (m && kostka(3) == 0) m->PridejPripojku("P", kota(240.0), 150.0, 0.5, 90.0);
+          break;
+        }
+        case 3:
+          t.PridejMaterial(s, 1, dn[kostka(4)], jmeno(), 0.0015f, 80.0f);
+          break;
+        case 4:
+          // (a bottom as a depth would be one below an interpolated terrain, see above)
+          t.PridejInvestici(s, 0, dn[kostka(4)], kota(238.0), jmeno(), kostka(2) ? 0.0 : 500.0);
+          break;
+        case 5:
+          t.PridejVlozku(s, 250.0, kostka(2) ? -1.0 : 1.5, static_cast<unsigned char>(kostka(2)), jmeno());
+          break;
+        case 6:
+          t.PridejChranicku(s, s + 0.25 * (1 + kostka(20)), 500, 0.25, jmeno());
+          break;
+        case 7: {
+          S_Soubeh* so = t.PridejSoubeh(s, s + 0.25 * (2 + kostka(40)), 1 + kostka(3), jmeno());
+          if (so && so->partner && so->partner->soubeh->body && kostka(2)) {
+            so->partner->soubeh->body->Pridej(s + 0.25, kota(240.0), 250);
+          }
+          break;
+        }
+        case 8:
+          t.PridejVykop(s, kostka(4) * 0.25, 0.5 + kostka(4) * 0.25, kostka(4) * 0.25, true);
+          break;
+        case 9: {
+          const int druh = kostka(4);
+          if (druh == 0) t.PridejKulturu(s, jmeno());
+          else if (druh == 1) t.PridejKatastr(s, jmeno());
+          else if (druh == 2) t.PridejParcelu(s, jmeno());
+          else t.PridejPovodi(s, jmeno());
+          break;
+        }
+        case 10: {
+          // a mark at a level of an object, as the mouse places it, or free
+          S_Trasa* p = nahodny();
+          if (!p || p->typ == TYP_VKOTA || p->typ == TYP_POPIS) break;
+          double v = p->kota_horni;
+          if (p->sachta && kostka(2)) v = p->sachta->dolni_kota;
+          if (v <= MEZ_NEZADANE_KOTY) v = kota(240.0);
+          t.PridejVKotu(p->staniceni + (kostka(2) ? 0.25 : -0.25), v, 11, 1, 0, 20, "k", kostka(4) ? p->id : -1);
+          break;
+        }
+        case 11: {
+          // each line's length counting its terminator, as the label dialog stores it
+          S_Texty texty;
+          texty.radky.push_back(S_RadekTextu{"radek", 6});
+          if (kostka(2)) texty.radky.push_back(S_RadekTextu{"dalsi radek", 12});
+          t.PridejPopis(s, kota(245.0), s + 1.0, kota(250.0), &texty, 0, 20, 1, 0);
+          break;
+        }
+        case 12:
+        case 13: {
+          // removed through its dialog: the marks attached to it go first
+          S_Trasa* p = nahodny();
+          if (!p || t.hlava == t.konec) break;
+          if (p->typ != TYP_VKOTA) t.ZrusPripojeneKoty(p);
+          t.VyjmiZListu(p);
+          break;
+        }
+        case 14: {
+          for (S_Trasa* p : zaznamy()) {
+            if (kostka(6) == 0) p->aktivni = 1;
+          }
+          t.SmazAkt();
+          break;
+        }
+        case 15: {
+          // the grade-line drag: a point or manhole lowered, its marks along, the pass
+          // To a level on the grid: a break given to more decimals than the file keeps would
+          // show its rounding in the slope row after an open, magnified by a short pipe.
+          S_Trasa* p = nahodny(kostka(2) ? TYP_TEREN : TYP_SACHTA);
+          if (!p || p->kota_horni <= MEZ_NEZADANE_KOTY || p->kota_horni != p->kota_dolni) break;
+          const double h = p->kota_horni - (std::floor(p->kota_horni * 4.0) / 4.0 - 0.25 * kostka(4));
+          if (p->sachta && p->sachta->dolni_kota > MEZ_NEZADANE_KOTY) {
+            t.ZmenVyskovuKotu(p->id, p->staniceni, p->sachta->dolni_kota, p->sachta->dolni_kota - h);
+            p->sachta->dolni_kota -= h;
+          }
+          t.ZmenVyskovuKotu(p->id, p->staniceni, p->kota_horni, p->kota_horni - h);
+          p->kota_horni -= h;
+          p->kota_dolni -= h;
+          p->niveleta_zadana = '*';
+          t.ZaznamenejZmenu();
+          t.InterpolujCelyList();
+          break;
+        }
+        case 16: {
+          // the mark dialog: height changed (the mark is released), or released alone
+          S_Trasa* k = nahodny(TYP_VKOTA);
+          if (!k) break;
+          if (kostka(2)) k->vkota->kota += 0.25;
+          k->id = -2;
+          break;
+        }
+        case 17: {
+          // the shift dialog: the shift, then one undo and one redo
+          S_POSUNY posuny;
+          posuny.priznaky = kostka(2) ? 0x3FFF : (1 << kostka(14));
+          S_Trasa* p = nahodny();
+          if (!p) break;
+          if (t.PosunStaniceni(p->staniceni, 0.25 * (kostka(9) - 2), posuny)) {
+            t.KrokZpet();
+            t.KrokVpred();
+          }
+          break;
+        }
+        case 18: {
+          // a datum plane set or taken off at a record that carries one, as the in-place edit box
+          // does at the datum line of a vertical
+          S_Trasa* p = nahodny();
+          if (!p || !(p->typ == TYP_TEREN || p->typ == TYP_SACHTA || p->typ == TYP_INVESTICE ||
+                      p->typ == TYP_VLOZKA || p->typ == TYP_CHRANICKA || p->typ == TYP_SOUBEH)) {
+            break;
+          }
+          CVykres::pVykres->uziv_roviny = 1;
+          t.NastavSrovnRovinu(p, 230.0 + kostka(10), kostka(4) ? 0 : 1);
+          break;
+        }
+        case 19: {
+          S_Trasa* p = nahodny(TYP_KULTURA);
+          if (p) t.ZmenKulturuKatastr(p, s, jmeno());
+          break;
+        }
+        default: {
+          t.PridejTerenNiveletu(s, kota(250.0), N, N, N, N, false);
+          break;
+        }
+      }
+    }
+    t.SectiPrutoky();
+    kresli.UpdatePP(false);
+    const std::vector<S_Prvek> list = Obrazek(kresli);
+    const std::string pred = Otisk(t);
+    // 1. one more whole-list pass changes nothing
+    t.InterpolujCelyList();
+    ASSERT_EQ(RozdilTras(Otisk(t), pred), "") << popis_kroku << ": a further pass moved something";
+    // 2. save and open
+    const NahodneUpravy::Obraz o = znovu(t);
+    ASSERT_FALSE(o.trasa.empty()) << popis_kroku << ": the project could not be saved and opened";
+    ASSERT_EQ(RozdilTras(o.trasa, pred), "") << popis_kroku << ": the route read back differs\n" << o.trasa << "\n" << pred;
+    ASSERT_EQ(RozdilListu(o.list, list), "") << popis_kroku << ": the sheet read back differs";
+    // (the sheet of the route in hand is drawn again after the next edit; nothing paints between)
+  }
+  (void)test;
+}
+
+// ---- what the sequences found, each as the smallest case that shows it
 
 // The automatic manhole at a material change stood after its material, while a project file
 // keeps manholes before materials: each open put it before, and the rows of the sheet changed.
@@ -453,6 +680,24 @@ TEST_F(NahodneUpravy, RovinaZustavaNaSvemStaniceni) {
     OverUlozeniAOtevreni(druhy ? "on the second record" : "beside a record");
   }
 }
+
+// The sequences in shards, so that the test runner spreads them over the cores.
+class NahodneUpravyShard : public NahodneUpravy, public ::testing::WithParamInterface<int> {};
+
+constexpr int POCET_SHARDU = 24;
+constexpr int POSLOUPNOSTI_NA_SHARD = 100;
+
+TEST_P(NahodneUpravyShard, KazdyKrokDrziObaInvarianty) {
+  const int shard = GetParam();
+  for (int i = 0; i < POSLOUPNOSTI_NA_SHARD; ++i) {
+    const unsigned seed = static_cast<unsigned>(shard * POSLOUPNOSTI_NA_SHARD + i + 1);
+    Posloupnost(*this, *kresli_, seed, 6 + static_cast<int>(seed % 7),
+                [this](C_Trasa& t) { return Znovu(t); });
+    if (HasFatalFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sady, NahodneUpravyShard, ::testing::Range(0, POCET_SHARDU));
 
 }  // namespace
 }  // namespace testfiles
