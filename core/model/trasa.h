@@ -435,8 +435,9 @@ public:
   // a stationing, an ID or a type, a level or its flag, a manhole's bottom, a datum plane, a
   // material's DN, or nodes relinked. What the level members keep about the list (below) is
   // worked out again when next asked, the next re-interpolation is a whole-list pass, and the
-  // list is known to be in stationing order or not. Elevation marks and labels may take a new
-  // stationing and height, and a mark may be released (ID -2), without it.
+  // list is known to be in stationing order or not. A changed stationing, level or flag leaves
+  // the levels to be worked out again: the caller runs InterpolujCelyList after it, as the
+  // grade-line drag does. An elevation mark's height and its release (ID -2) need neither.
   void ZaznamenejZmenu();
   // Counted up by every removal of nodes from the list, so that what the level members keep
   // about the list (below) is never used after its nodes are gone.

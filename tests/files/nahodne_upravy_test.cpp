@@ -477,9 +477,23 @@ void Posloupnost(NahodneUpravy& test, CKresli& kresli, unsigned seed, int kroku,
           break;
         }
         case 16: {
-          // the mark dialog: height changed (the mark is released), or released alone
+          // the mark dialog: height changed (the mark is released), or released alone, or a new
+          // stationing between the records beside it
           S_Trasa* k = nahodny(TYP_VKOTA);
           if (!k) break;
+          if (kostka(3) == 0) {
+            DL_Trasa* u = t.hlava;
+            while (u->data != k) u = u->next;
+            const double od = u->prev ? u->prev->data->staniceni : k->staniceni - 1.0;
+            const double po = u->next ? u->next->data->staniceni : k->staniceni + 1.0;
+            const double nove = std::floor((od + (po - od) * 0.5) * 4.0) / 4.0;
+            if (nove > od && nove < po) {
+              k->staniceni = nove;
+              t.ZaznamenejZmenu();
+              t.InterpolujCelyList();
+            }
+            break;
+          }
           if (kostka(2)) k->vkota->kota += 0.25;
           k->id = -2;
           break;
