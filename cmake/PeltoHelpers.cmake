@@ -51,9 +51,10 @@ function(pelto_add_test_folder name)
     target_link_libraries(test_${name}_gui PRIVATE ${A_GUI_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_include_directories(test_${name}_gui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     add_dependencies(test_${name}_gui pelto_data)
-    # GTK and fontconfig keep caches for the process's life; they are not our leaks.
+    # GTK and fontconfig keep caches for the process's life; they are not our leaks. The windowed
+    # tests share one virtual screen and some read their window back from it: one at a time.
     gtest_discover_tests(test_${name}_gui
-      PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" LABELS gui DISCOVERY_TIMEOUT 120
-      DISCOVERY_MODE PRE_TEST)
+      PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" LABELS gui RESOURCE_LOCK screen
+      DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
   endif()
 endfunction()

@@ -76,17 +76,13 @@ CKresli::CKresli() {
 }
 
 CKresli::~CKresli() {
+  ZnicDialogy();
   vykres.reset();
   CVykres::pVykres = nullptr;
   UvolniVektory();
   UvolniLineMouse();
   if (g_ZoomObdelnik.okno == view) g_ZoomObdelnik.NastavOkno(nullptr);
   if (pKresli == this) pKresli = nullptr;
-}
-
-void CKresli::SetCWnd(plt::ViewServices* v) {
-  view = v;
-  g_ZoomObdelnik.NastavOkno(v);
 }
 
 void CKresli::PrectiSystem() {

@@ -18,6 +18,7 @@
 
 #include "drawing/geometrie.h"
 #include "drawing/kontrola.h"
+#include "drawing/kresli_dialogy.h"
 #include "drawing/ram.h"
 #include "drawing/zasoba.h"
 #include "platform/render_target.h"
@@ -176,7 +177,9 @@ class CKresli {
   CKresli& operator=(const CKresli&) = delete;
 
   // ---- binding ----
-  // Binds the view that the engine paints for (null unbinds).
+  // Binds the view that the engine paints for (null unbinds). The first binding makes the
+  // dialogs that are missing (through the dialog maker), the right-click popup and the first
+  // cursor; a later one only stores the view.
   void SetCWnd(plt::ViewServices* view);
   plt::ViewServices* VratView() const { return view; }
   void SetStatusBar(plt::StatusBar* bar) { status_bar = bar; }
@@ -400,6 +403,15 @@ class CKresli {
   // --- end of profile builder
 
   // --- tool modes and input
+  // What the view forwards: the client point of the event and its MK_ flags (the route's first
+  // node with a pointer move); keys by their virtual-key numbers.
+  void OnMouseMove(unsigned flags, plt::Point point, struct DL_Trasa* hlava);
+  void OnLButtonDown(unsigned flags, plt::Point point);
+  void OnLButtonUp(unsigned flags, plt::Point point);
+  void OnLButtonDblClk(unsigned flags, plt::Point point);
+  void OnRButtonDown(unsigned flags, plt::Point point);
+  void OnMButtonDown(unsigned flags, plt::Point point);
+  void OnKeyDown(unsigned key, unsigned repeat, unsigned flags);
 
   // --- printing
 
@@ -418,8 +430,46 @@ class CKresli {
   static bool VratCestuChyb(std::string& cesta);
 
   // --- dialogs and commands
+  // Who makes the dialogs when a view binds the engine (null: nobody, the engine goes without).
+  void NastavTvurceDialogu(I_TvurceDialogu* tvurce) { tvurce_dialogu = tvurce; }
+  // The dialog of a resource id; null when it was never made.
+  C_DialogKresli* VratDialog(int id) const;
+  // Lets every dialog go, in a fixed order, while their parent window still exists.
+  void ZnicDialogy();
+  void NastavDialogTyp();
+  void SchovejDialogy();
+  void UkazDialogTrasa();
+  void UpdateTrasa();
+  void NastavKresliDialVykres();
+  void NastavKresliPosunStan();
+  void NastavKresliDialSklon();
+  void NastavKresliDialZapisRozsah();
+  void NastavKresliDialOrient();
+  void NastavKresliDialVstupQ();
+  void ZapsatVykopy();
+  void NastavVzhledMaterialuPodleAutora();
+  void PrectiDXF(const std::string& soubor, const std::string& vrstvy, bool novy);
+  void PrectiPOL_XY(const std::string& soubor, int mod);
+  void PrectiXML_Import(const std::string& soubor, const std::string& volby);
+  void KrokZpet();
+  void KrokVpred();
+  void DefaultVykres();
+  void VykresNastavRamecek(char zapnout, int a, int b, int c, int d);
+  void VykresNastavNadpis(const char* text);
+  void NastavTabulky(bool a, bool b, bool c, bool d, bool e);
+  void ZapniVypniVykopy(bool zapnout);
+  void UpravNadpisUprTeren(const char* text);
+  void UpravPoziciUprTeren(int start, int konec);
+  void OnPotrubiPlg();
+  void OnVykopyPlg() {}
 
   // --- current element and status
+  // Makes current the first line whose owner has the ID: 1 when found, else 0 (unchanged).
+  int Nastav_l_curr_Podle_ID(int id);
+  // Every line marked as edited is shown normally again.
+  void OdoznacMinulyEdit();
+  // The line is marked as edited and shown so.
+  void KresliCurrEdit(C_Line* line);
 
  public:
   // metafile mode of the next Kresli
@@ -452,7 +502,7 @@ class CKresli {
   int smer_kroku = 0;             // last manual playback step: 1 back, 2 forward
   int vyber_predpona = 0;
   std::array<SL_Line*, 16> vyber{};  // entries of the selection popup
-  std::vector<plt::MenuItem> menu_popup;   // right-click menu
+  std::vector<plt::MenuItem> menu_popup;   // right-click menu, built when the dialogs are made
   std::vector<plt::MenuItem> menu_druhe;
   std::vector<plt::MenuItem> menu_vyber;   // selection popup
 
@@ -482,6 +532,9 @@ class CKresli {
   plt::Rect invertovany{};        // cleared by zooming
   plt::ViewServices* view = nullptr;
   std::string stavovy_text;
+  // the modeless dialogs, in their creation order (null: not made)
+  std::array<std::unique_ptr<C_DialogKresli>, PORADI_DIALOGU.size()> dialogy;
+  I_TvurceDialogu* tvurce_dialogu = nullptr;
 
   // grade-line drag: previous break, dragged point, next break (window points), start y
   int niv_x1 = 0, niv_y1 = 0, niv_x = INT_MAX, niv_y = 0, niv_x2 = 0, niv_y2 = 0, niv_start_y = 0;

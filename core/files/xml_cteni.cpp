@@ -103,7 +103,8 @@ void NastavText(T& pole, const std::string& hodnota, size_t max_znaku) {
 class CteniNastaveni {
  public:
   explicit CteniNastaveni(xmlNode* sekce) : sekce_(sekce) {}
-  void Skupina(const char* jmeno) {
+  // The names of the older text format (the trailing arguments) are not read here.
+  void Skupina(const char* jmeno, const char* = nullptr) {
     skupiny_.clear();
     ProDeti(sekce_, [&](xmlNode* c) {
       if (Je(c, jmeno)) skupiny_.push_back(c);
@@ -112,15 +113,15 @@ class CteniNastaveni {
   }
   void KonecSkupiny(const char*) { ve_skupine_ = false; }
   template <class T>
-  void Cele(const char* jmeno, T& pole) {
-    Pro(jmeno, [&](xmlNode* c) { pole = static_cast<T>(::Cele(c)); });
+  void Cele(const char* jmeno, T& pole, const char* = nullptr, const char* = nullptr) {
+    if (jmeno) Pro(jmeno, [&](xmlNode* c) { pole = static_cast<T>(::Cele(c)); });
   }
   void Realne(const char* jmeno, double& pole) {
     Pro(jmeno, [&](xmlNode* c) { pole = ::Realne(c); });
   }
   template <class T>
-  void Text(const char* jmeno, T& pole, size_t max_znaku) {
-    Pro(jmeno, [&](xmlNode* c) { NastavText(pole, ::Text(c), max_znaku); });
+  void Text(const char* jmeno, T& pole, size_t max_znaku, const char* = nullptr, const char* = nullptr) {
+    if (jmeno) Pro(jmeno, [&](xmlNode* c) { NastavText(pole, ::Text(c), max_znaku); });
   }
   template <class T>
   void Metoda(const char* jmeno, T& pole) {

@@ -127,7 +127,8 @@ class ZapisNastaveni {
     const char* t = m == 1 ? "Colebrook" : m == 2 ? "Manning" : m == 3 ? "Pavlovsky" : "";
     z_.Hodnota(Odsazeni(), tag, t);
   }
-  void Skupina(const char* tag) {
+  // The names of the older text format (the trailing arguments) are not written here.
+  void Skupina(const char* tag, const char* = nullptr) {
     z_.Zacatek(" ", tag);
     ve_skupine_ = true;
   }
@@ -136,13 +137,13 @@ class ZapisNastaveni {
     ve_skupine_ = false;
   }
   template <class T>
-  void Cele(const char* tag, const T& v) {
-    z_.Int(Odsazeni(), tag, static_cast<long long>(static_cast<int32_t>(v)));
+  void Cele(const char* tag, const T& v, const char* = nullptr, const char* = nullptr) {
+    if (tag) z_.Int(Odsazeni(), tag, static_cast<long long>(static_cast<int32_t>(v)));
   }
   void Realne(const char* tag, double v) { z_.R2(Odsazeni(), tag, v); }
   template <class T>
-  void Text(const char* tag, const T& v, size_t) {
-    z_.Text(Odsazeni(), tag, Pohled(v));
+  void Text(const char* tag, const T& v, size_t, const char* = nullptr, const char* = nullptr) {
+    if (tag) z_.Text(Odsazeni(), tag, Pohled(v));
   }
 
  private:

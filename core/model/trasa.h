@@ -86,6 +86,7 @@ struct S_POSUNY {
 };
 
 struct S_Trasa;
+class C_DXFVstup;
 
 // User attribute carried from the project file (singly linked, owned by its record).
 struct SL_Atribut {
@@ -557,6 +558,22 @@ public:
   // name is shorter than three characters.
   bool VratCestuMouse(std::string& soubor) const;
 
+  // --- routes and objects from a DXF drawing (the model's picked polyline, its layers and texts)
+  // The picked polyline as points or manholes from `staniceni` on: 0 done, 1 no model, 2 no
+  // polyline picked or one without vertices. `nazev` names the companion files.
+  int Import_POL_DXF(const char* nazev, double staniceni, double hloubka, bool je_teren, bool obracene,
+                     C_DXFVstup* model, bool sachty, bool);
+  // Crossings, land-use, parcel, catchment and cadastral boundaries where the route crosses the
+  // polylines of their layers: 0 done, 1 no model or no memory. Like the level import, they mark
+  // the project modified when they add or change anything.
+  int ImportDXF_Invest(C_DXFVstup* model);
+  int ImportDXF_Povrchy(C_DXFVstup* model);
+  int ImportDXF_Parcely(C_DXFVstup* model);
+  int ImportDXF_Povodi(C_DXFVstup* model);
+  int ImportDXF_Katastry(C_DXFVstup* model);
+  // Terrain and pipe levels from the elevation texts near each record: 0, or 1 without a model.
+  int DoplnVysky_z_DXF(C_DXFVstup* model);
+
   // --- XML project files and the save prompt
   // Sets `verze`, the version text of the project file's version comment.
   bool precti_verzi();
@@ -587,8 +604,42 @@ public:
   void smaz_log(const std::string& cesta);
 
   // --- older text projects
+  // Reads a project of the older text format (".sew", code page 1250): 0 read (also an empty
+  // file); -N line N is bad, with posledni_chyba telling so and the project in hand left as it
+  // was; 1 the file cannot be opened; 2 no memory for the route (it is then empty). `cesta` is
+  // the file's path (for the companion files).
+  int PrectiSe(const std::string& soubor);
+  int PrectiSe(std::istream& ar, const std::string& cesta);
+  // The field readers of the older text format, on a zero-terminated line. PrectiDouble returns
+  // where the number ended, or a negative code in place of the pointer (KodPole of
+  // files/sew_pole.h tells them apart): -1 more than 62 number characters, -3 an empty field,
+  // else minus the code of the character that ended it (-10 for a line feed). PrectiText
+  // returns where the text ended, or -1 when it holds more than `len` characters; `dst` holds
+  // len + 1 bytes.
+  static char* PreskocTabMez(char* p);
+  static char* PreskocTab_or_Mez(char* p);
+  static char* PrectiDouble(char* p, double& hodnota);
+  static char* PrectiText(char* src, char* dst, int len);
+  // Keeps `text` as the last failure; null changes nothing.
+  void NastavChybu(const char* text);
 
   // --- lists and imports
+  // Writes the route as a tab-separated list (code page 1250, CR LF); false when the file
+  // could not be written (a file already there is then left as it was).
+  bool ZapisList(const std::string& cesta);
+  // ".lst" stationings and elevations: 0 done, 1 the file cannot be opened.
+  int Import_POL_LST(const std::string& cesta, bool sachty, double hloubka);
+  // The preview plan of a ".pol" polygon into body_tahu: 0 done, 1 the file cannot be opened.
+  int Import_POL_XY_prev(const std::string& cesta);
+  // A ".pol" polygon into the route: 1 done, 0 the file cannot be opened.
+  int Import_POL(const std::string& cesta, bool sachty, double hloubka);
+  // ".plz" (a second level) and ".plg" (a depth) coordinate lists into import_body: 0 done,
+  // 1 the file cannot be opened, 2 the file holds no data line, 10 a line whose first or second
+  // field cannot be read. A failure keeps the previous polygon.
+  int PrectiYXZD(const std::string& cesta);
+  int PrectiYXZZ(const std::string& cesta);
+  // The temporary polygon into the route: 0 done, 1 there is none.
+  int ImportYXZD(bool sachty, double hloubka, bool obracene, double staniceni);
 
   // --- data
   double pritok = 0.0;

@@ -207,6 +207,9 @@ C_Sach* C_Trasa::PridejSachtu(double staniceni, double teren, double upr_teren, 
     }
     // A depth is converted as for a new record: against the terrain the record will have.
     if ((Zadana(kota_horni) && kota_horni < 0.0) || (Zadana(kota_dolni) && kota_dolni < 0.0)) {
+      // The flags just set may have taken a given level from the record, which the index of
+      // the given levels still counts.
+      index_urovni.zadane_platne = false;
       DL_Trasa* puvodni = aktualni;
       aktualni = uzel;
       Interpoluj(0);

@@ -127,6 +127,8 @@ bool Encode(std::string_view utf8, std::string& out, EncodingError* error, const
 
 }  // namespace
 
+void AppendUtf8Character(std::string& out, char32_t c) { AppendUtf8(out, c); }
+
 bool Utf8ToCp1250(std::string_view utf8, std::string& out, EncodingError* error) {
   return Encode(utf8, out, error, nullptr, nullptr);
 }

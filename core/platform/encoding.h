@@ -29,6 +29,9 @@ size_t Utf8ToCp1250Replacing(std::string_view utf8, std::string& out, char repla
 // 0x90, 0x98) become the control characters U+0081... so that they survive a round trip.
 std::string Cp1250ToUtf8(std::string_view cp1250);
 
+// Appends the UTF-8 form of the character `c` (a valid code point).
+void AppendUtf8Character(std::string& out, char32_t c);
+
 // A character for a message: "Ж" (U+0416); control characters only by their number.
 std::string DescribeCharacter(char32_t c);
 

@@ -433,6 +433,19 @@ double AtofC(std::string_view text) {
   return v;
 }
 
+long long AtoiC(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && IsSpaceC(text[i])) ++i;
+  bool zaporne = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) zaporne = text[i++] == '-';
+  long long v = 0;
+  while (i < text.size() && IsDigit(text[i])) {
+    if (v < 100000000000LL) v = v * 10 + (text[i] - '0');
+    ++i;
+  }
+  return zaporne ? -v : v;
+}
+
 }  // namespace plt
 
 double PrevedNaCislo(std::string_view text) {

@@ -25,6 +25,10 @@ size_t ScanDecimal(std::string_view text, double& value);
 // atof-style reading: the longest decimal prefix, 0.0 when there is none. A comma ends the number.
 double AtofC(std::string_view text);
 
+// atoi-style reading: white space, a sign and the digits that follow; 0 without digits. Digits
+// after the twelfth are passed by, so that no count overflows.
+long long AtoiC(std::string_view text);
+
 }  // namespace plt
 
 // Reads a typed number that may use a comma as the decimal point. Like the atof of old, every

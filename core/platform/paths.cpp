@@ -53,8 +53,11 @@ std::string DataDir() {
   return WithSlash(PELTO_INSTALL_DATA_DIR);
 }
 
-bool UserDataDir(std::string& path) {
-  std::string xdg = Env("XDG_DATA_HOME");
+namespace {
+
+// An XDG base folder: the variable when it holds an absolute path, else $HOME/<fallback>.
+bool XdgDir(const char* variable, const char* fallback, std::string& path) {
+  std::string xdg = Env(variable);
   // The XDG rule: a relative value is invalid and ignored.
   if (!xdg.empty() && xdg[0] == '/') {
     while (xdg.size() > 1 && xdg.back() == '/') xdg.pop_back();
@@ -64,9 +67,15 @@ bool UserDataDir(std::string& path) {
   std::string home = Env("HOME");
   if (home.empty()) return false;
   while (home.size() > 1 && home.back() == '/') home.pop_back();
-  path = (home == "/" ? std::string() : home) + "/.local/share";
+  path = (home == "/" ? std::string() : home) + fallback;
   return true;
 }
+
+}  // namespace
+
+bool UserDataDir(std::string& path) { return XdgDir("XDG_DATA_HOME", "/.local/share", path); }
+
+bool UserConfigDir(std::string& path) { return XdgDir("XDG_CONFIG_HOME", "/.config", path); }
 
 std::string ModulePath(const void* address) {
   Dl_info info{};

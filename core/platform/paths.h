@@ -18,6 +18,8 @@ std::string ExecutablePath();
 // The per-user data folder: $XDG_DATA_HOME when absolute, else $HOME/.local/share. No trailing
 // '/'. False, with `path` unchanged, when neither is known.
 bool UserDataDir(std::string& path);
+// The per-user config folder: $XDG_CONFIG_HOME when absolute, else $HOME/.config; as above.
+bool UserConfigDir(std::string& path);
 
 // The full path of the loaded file (shared library or executable) that holds `address`.
 std::string ModulePath(const void* address);

@@ -13,7 +13,9 @@
 
 namespace plt {
 
-// Cursor shapes of the drawing (their numbers are the engine's own).
+// Cursor shapes of the drawing (their numbers are the engine's own). The eleven of the tool
+// modes are drawn by the library: info, datum-level edit, grade line, parallel run, zoom, mark
+// move, label point move, label text move, insert mark, insert label and pan.
 enum CursorId : int {
   CURSOR_ARROW = 0,
   CURSOR_INFO,
@@ -28,6 +30,8 @@ enum CursorId : int {
   CURSOR_INSERT_POPIS,
   CURSOR_SR_EDIT,
   CURSOR_WAIT,
+  CURSOR_MOVE_POPIS_TEXT,
+  CURSOR_PAN,
 };
 
 struct MenuItem {

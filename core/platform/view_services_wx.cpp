@@ -8,7 +8,9 @@
 #include <wx/gdicmn.h>
 #include <wx/menu.h>
 
+#include "platform/command_ids.h"
 #include "platform/wx_target.h"
+#include "resources/kurzory_wx.h"
 
 namespace plt {
 
@@ -72,25 +74,7 @@ Rect WxViewServices::ClientRect() {
 
 void WxViewServices::RequestRepaint(bool erase) { window_->Refresh(erase); }
 
-void WxViewServices::SetCursor(int cursor_id) {
-  wxStockCursor c = wxCURSOR_ARROW;
-  switch (cursor_id) {
-    case CURSOR_INFO: c = wxCURSOR_QUESTION_ARROW; break;
-    case CURSOR_EDIT: c = wxCURSOR_HAND; break;
-    case CURSOR_ZOOM: c = wxCURSOR_MAGNIFIER; break;
-    case CURSOR_NIVELETA: c = wxCURSOR_SIZENS; break;
-    case CURSOR_SOUBEH: c = wxCURSOR_SIZENS; break;
-    case CURSOR_MOVE:
-    case CURSOR_MOVE_KOTA:
-    case CURSOR_MOVE_POPIS: c = wxCURSOR_SIZING; break;
-    case CURSOR_INSERT_KOTA:
-    case CURSOR_INSERT_POPIS: c = wxCURSOR_CROSS; break;
-    case CURSOR_SR_EDIT: c = wxCURSOR_IBEAM; break;
-    case CURSOR_WAIT: c = wxCURSOR_WAIT; break;
-    default: break;
-  }
-  window_->SetCursor(wxCursor(c));
-}
+void WxViewServices::SetCursor(int cursor_id) { window_->SetCursor(KurzorKresleni(cursor_id)); }
 
 void WxViewServices::CaptureMouse() {
   if (!window_->HasCapture()) window_->CaptureMouse();
@@ -107,13 +91,14 @@ int WxViewServices::PopupMenu(const std::vector<MenuItem>& items, Point at) {
       menu.AppendSeparator();
       continue;
     }
-    wxMenuItem* m = i.checked ? menu.AppendCheckItem(i.id, wxString::FromUTF8(i.text))
-                              : menu.Append(i.id, wxString::FromUTF8(i.text));
+    const int id = CommandIdToWx(i.id);
+    wxMenuItem* m = i.checked ? menu.AppendCheckItem(id, wxString::FromUTF8(i.text))
+                              : menu.Append(id, wxString::FromUTF8(i.text));
     if (i.checked) m->Check(true);
     m->Enable(i.enabled);
   }
   const int id = window_->GetPopupMenuSelectionFromUser(menu, wxPoint(at.x, at.y));
-  return id == wxID_NONE ? 0 : id;
+  return id == wxID_NONE ? 0 : CommandIdFromWx(id);
 }
 
 void WxViewServices::ScreenMetrics(int& width_mm, int& height_mm, int& width_px, int& height_px) {

@@ -142,6 +142,20 @@ TEST(Pridej, ManholeDepthsBecomeLevels) {
   EXPECT_DOUBLE_EQ(r->kota_dolni, 248.0);
 }
 
+TEST(Pridej, ManholeUpdateMeasuresADepthFromTheTerrainItLeavesOpen) {
+  CVykres v;
+  C_Trasa t;
+  t.PridejTerenNiveletu(0.0, 250.0, 250.0, N, N, N, false);
+  t.PridejSachtu(10.0, 240.0, 240.0, N, N, N, "A", 180.0, 0, false);
+  t.PridejTerenNiveletu(20.0, 252.0, 252.0, N, N, N, false);
+  // The update gives no terrain, so the manhole's terrain lies between its neighbours again
+  // (251.0), and the depth is measured from there.
+  t.PridejSachtu(10.0, N, N, -2.0, N, N, "A", 180.0, 0, false);
+  const S_Trasa* r = t.posledni_pridany->data;
+  EXPECT_DOUBLE_EQ(r->teren, 251.0);
+  EXPECT_DOUBLE_EQ(r->kota_horni, 249.0);
+}
+
 TEST(Pridej, ManholeBottomAndMargins) {
   C_Trasa t;
   C_Sach* s = t.PridejSachtu(10.0, 250.0, 250.0, 245.0, 245.0, -0.2, "A", 45.0, 0, false);

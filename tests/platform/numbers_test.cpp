@@ -81,6 +81,15 @@ TEST(Numbers, PrevedNaCisloChangesTheCallersText) {
   EXPECT_DOUBLE_EQ(PrevedNaCislo(static_cast<char*>(nullptr)), 0.0);
 }
 
+TEST(Numbers, AtoiReadsTheLeadingInteger) {
+  const struct {
+    const char* text;
+    long long value;
+  } kCases[] = {{" \t12x", 12}, {"-7", -7}, {"+3", 3}, {"x5", 0}, {"", 0}, {"\n5\n", 5}, {"2.9", 2}, {"1e3", 1},
+                {"- 4", 0}, {"99999999999999999999999", 999999999999LL}};
+  for (const auto& c : kCases) EXPECT_EQ(plt::AtoiC(c.text), c.value) << c.text;
+}
+
 TEST(Numbers, ScanReportsHowMuchItTook) {
   double v = -1;
   EXPECT_EQ(plt::ScanDecimal("  12.5kg", v), 6u);

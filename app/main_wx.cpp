@@ -1,0 +1,5 @@
+// The program's entry point.
+
+#include "aplikace_wx.h"
+
+wxIMPLEMENT_APP(CPeltoApp);
