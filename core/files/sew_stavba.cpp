@@ -452,8 +452,9 @@ class C_Stavba {
     }
   }
 
-  // Records of one stationing in the order of the file (the first end of a pair was added with
-  // its later end, after records that the file made after it).
+  // Records of one stationing by kind, as the route keeps them, each kind in the order of the
+  // file (the first end of a pair was added with its later end, after records that the file
+  // made after it).
   void SeradShodnaStaniceni() {
     bool pary = false;
     for (const S_Zaznam& z : z_) pary = pary || (z.konec_paru && z.zaznam);
@@ -477,7 +478,10 @@ class C_Stavba {
       }
       if (beh.size() > 1) {
         DL_Trasa* pred = beh.front()->prev;
-        std::stable_sort(beh.begin(), beh.end(), [&](DL_Trasa* a, DL_Trasa* b) { return klic(a) < klic(b); });
+        std::stable_sort(beh.begin(), beh.end(), [&](DL_Trasa* a, DL_Trasa* b) {
+          const int da = C_Trasa::PoradiDruhu(a->data->typ), db = C_Trasa::PoradiDruhu(b->data->typ);
+          return da != db ? da < db : klic(a) < klic(b);
+        });
         for (size_t k = 0; k < beh.size(); ++k) {
           beh[k]->prev = k ? beh[k - 1] : pred;
           beh[k]->next = k + 1 < beh.size() ? beh[k + 1] : v;

@@ -656,8 +656,8 @@ double Klic(xmlNode* e) {
   return k;
 }
 
-// Records of equal stationing in the order of their elements in the file, as reading the file
-// element by element would have left them.
+// Records of equal stationing by kind, as the route keeps them, each kind in the order of its
+// elements in the file, as reading the file element by element leaves them.
 void SeradShodnaStaniceni(C_Trasa& t, const std::unordered_map<const S_Trasa*, size_t>& poradi) {
   auto klic = [&](const DL_Trasa* u) {
     auto it = poradi.find(u->data);
@@ -674,7 +674,10 @@ void SeradShodnaStaniceni(C_Trasa& t, const std::unordered_map<const S_Trasa*, s
     }
     if (beh.size() > 1) {
       DL_Trasa* pred = beh.front()->prev;
-      std::stable_sort(beh.begin(), beh.end(), [&](DL_Trasa* a, DL_Trasa* b) { return klic(a) < klic(b); });
+      std::stable_sort(beh.begin(), beh.end(), [&](DL_Trasa* a, DL_Trasa* b) {
+        const int da = C_Trasa::PoradiDruhu(a->data->typ), db = C_Trasa::PoradiDruhu(b->data->typ);
+        return da != db ? da < db : klic(a) < klic(b);
+      });
       for (size_t i = 0; i < beh.size(); ++i) {
         beh[i]->prev = i ? beh[i - 1] : pred;
         beh[i]->next = i + 1 < beh.size() ? beh[i + 1] : v;

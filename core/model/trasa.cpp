@@ -39,12 +39,10 @@ C_Trasa::~C_Trasa() {
 
 C_Trasa* C_Trasa::GetPointer() { return pTrasa; }
 
-namespace {
-
 // The place of a kind among records of equal stationing: the order in which a project file
 // keeps the kinds (points, manholes, crossings and branch pieces, then sleeves, parallel runs,
 // materials, trenches, the four strips, labels, marks).
-int Poradi(int typ) {
+int C_Trasa::PoradiDruhu(int32_t typ) {
   switch (typ) {
     case TYP_CHRANICKA: return 1;
     case TYP_SOUBEH: return 2;
@@ -59,8 +57,6 @@ int Poradi(int typ) {
     default: return 0;
   }
 }
-
-}  // namespace
 
 void C_Trasa::ZaradDoListu(double staniceni) {
   S_Trasa* prvek = new (std::nothrow) S_Trasa;
@@ -86,15 +82,15 @@ void C_Trasa::ZaradDoListu(double staniceni) {
 
   // A new record follows every record of lower stationing and every record of equal
   // stationing of its own kind or of a kind that a project file keeps before it.
-  const int poradi = Poradi(vkladany_typ);
+  const int poradi = PoradiDruhu(vkladany_typ);
   auto za = [&](const DL_Trasa* u) {
     return u->data->staniceni > staniceni ||
-           (u->data->staniceni == staniceni && Poradi(u->data->typ) > poradi);
+           (u->data->staniceni == staniceni && PoradiDruhu(u->data->typ) > poradi);
   };
   // (Not simply !za: a stationing that compares with nothing is neither.)
   auto pred = [&](const DL_Trasa* u) {
     return u->data->staniceni < staniceni ||
-           (u->data->staniceni == staniceni && Poradi(u->data->typ) <= poradi);
+           (u->data->staniceni == staniceni && PoradiDruhu(u->data->typ) <= poradi);
   };
   if (!hlava) {
     hlava = konec = uzel;

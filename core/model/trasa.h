@@ -404,6 +404,9 @@ public:
   // stationing stand by kind in the order a project file keeps the kinds, each kind in the order
   // its records came, so that a route opened from a file has the order it was saved with.
   S_Trasa* PridejZaznamTypu(int32_t typ, double staniceni);
+  // The place of a kind among records of equal stationing (0 first); the readers that build a
+  // route out of order put its ties back by it.
+  static int PoradiDruhu(int32_t typ);
   // The level of a depth below the record's reference terrain (CVykres::hloubka_vztazna).
   double PrevedHloubku(const S_Trasa* p, double hloubka) const;
 
