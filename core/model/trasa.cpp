@@ -175,6 +175,13 @@ S_Trasa* Partner(const S_Trasa* p) {
 // Unlinks and frees one node, moving the list's pointers off it; no pass, no partner.
 void C_Trasa::VyjmiUzel(DL_Trasa* uzel) {
   S_Trasa* prvek = uzel->data;
+  // A user datum plane holds from its stationing: a record beside it at that stationing carries
+  // it on.
+  if (prvek->uziv_sr && uzel->next && uzel->next->data->staniceni == prvek->staniceni &&
+      !uzel->next->data->uziv_sr) {
+    uzel->next->data->uziv_sr = 1;
+    uzel->next->data->srovnavaci_rovina = prvek->srovnavaci_rovina;
+  }
   const bool byla_hlava = (uzel == hlava);
   if (byla_hlava) {
     hlava = uzel->next;

@@ -538,6 +538,27 @@ TEST(Urovne, DatumPlanesHoldUpToTheNextUserPlane) {
   EXPECT_EQ(prazdna.VratPrvniObjekt_se_SrovnRovinou(), nullptr);
 }
 
+TEST(Urovne, APlaneStaysAtItsStationingWhenItsRecordGoes) {
+  // A user plane holds from its stationing: the first record there carries it, and when that one
+  // goes, the next record at the stationing does.
+  C_Trasa t;
+  t.PridejTerenNiveletu(0.0, 250.0, 250.0, N, N, N, false);
+  t.PridejKulturu(50.0, "louka");
+  S_Trasa* bod = t.PridejTerenNiveletu(50.0, 251.0, 251.0, N, N, N, false);  // before the strip
+  t.PridejTerenNiveletu(100.0, 252.0, 252.0, N, N, N, false);
+  t.hlava->data->srovnavaci_rovina = 220.0;
+  t.NastavSrovnRovinu(t.hlava->next->next->data, 230.0, 0);  // the strip boundary: second at 50
+  EXPECT_EQ(bod->uziv_sr, 1) << "the first record at 50 carries it";
+  EXPECT_EQ(t.hlava->next->next->data->uziv_sr, 0);
+  EXPECT_DOUBLE_EQ(bod->srovnavaci_rovina, 230.0);
+  t.VyjmiZListu(bod);
+  S_Trasa* pas = t.hlava->next->data;
+  ASSERT_TRUE(pas->kultura);
+  EXPECT_EQ(pas->uziv_sr, 1);
+  EXPECT_DOUBLE_EQ(pas->srovnavaci_rovina, 230.0);
+  EXPECT_DOUBLE_EQ(t.konec->data->srovnavaci_rovina, 230.0);
+}
+
 TEST(Urovne, FirstObjectThatCarriesADatumPlane) {
   C_Trasa t;
   t.PridejMaterial(0.0, 1, 300.0, nullptr, 0.0f, 0.0f);
