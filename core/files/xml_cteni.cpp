@@ -646,12 +646,21 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e, DnaSachet* dna = nullptr) {
   }
 }
 
-// The stationing an element is built at (a pair: its start).
+// The stationing an element is built at. A pair is built when its later end comes: the records
+// between its ends are there already, so its earlier end is the one record that goes in between
+// (built at its start, every record under a long run would have to go in before its end).
 double Klic(xmlNode* e) {
-  const char* jmeno = Je(e, "protection_pipes") || Je(e, "side_run") ? "stationing_start" : "stationing";
+  if (Je(e, "protection_pipes") || Je(e, "side_run")) {
+    double od = 0.0, do_ = 0.0;
+    ProDeti(e, [&](xmlNode* c) {
+      if (Je(c, "stationing_start")) od = Realne(c);
+      else if (Je(c, "stationing_end")) do_ = Realne(c);
+    });
+    return od > do_ ? od : do_;
+  }
   double k = 0.0;
   ProDeti(e, [&](xmlNode* c) {
-    if (Je(c, jmeno)) k = Realne(c);
+    if (Je(c, "stationing")) k = Realne(c);
   });
   return k;
 }
