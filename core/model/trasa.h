@@ -60,7 +60,8 @@ enum HydraulickaMetoda : int32_t {
 // A level at or below this is "not given"; callers pass -1000.0.
 constexpr double NEZADANA_KOTA = -1000.0;
 constexpr double MEZ_NEZADANE_KOTY = -999.99;
-// x, y of a record without plan coordinates; a value not above BEZ_SOURADNIC_MEZ counts as none.
+// x, y of a record without plan coordinates: the DBL_MIN that the adders set, or anything in
+// (0, BEZ_SOURADNIC_MEZ]. Negative coordinates are real: the national grid has nothing else.
 constexpr double BEZ_SOURADNIC = DBL_MIN;
 constexpr double BEZ_SOURADNIC_MEZ = 2.2250738585072014e-307;
 
@@ -207,6 +208,7 @@ struct S_Trasa {
 
   double x = BEZ_SOURADNIC;
   double y = BEZ_SOURADNIC;
+  bool MaSouradnice() const { return !(x > 0.0 && x <= BEZ_SOURADNIC_MEZ); }
   int32_t typ = TYP_NOVY;
   double staniceni = 0.0;
   double teren = NEZADANA_KOTA;

@@ -354,6 +354,28 @@ TEST_F(ZapisXml, DolniKotaSachtyJenPriRozdilu) {
   }
 }
 
+// Plan coordinates are written whenever a record has them: a route on the national grid lies at
+// negative x and y. The marker of no coordinates writes nothing.
+TEST_F(ZapisXml, SouradniceSePisiIZaporne) {
+  struct Pripad {
+    double x, y;
+    const char* ocekavano;  // nullptr: not written
+  };
+  const Pripad pripady[] = {
+      {-742310.25, -1043870.5, "   <x_coord>-742310.25</x_coord>\r\n   <y_coord>-1043870.50</y_coord>\r\n"},
+      {0.0, 0.0, "   <x_coord>0.00</x_coord>\r\n   <y_coord>0.00</y_coord>\r\n"},
+      {1000.5, 20.0, "   <x_coord>1000.50</x_coord>\r\n   <y_coord>20.00</y_coord>\r\n"},
+      {BEZ_SOURADNIC, BEZ_SOURADNIC, nullptr},
+  };
+  for (const Pripad& p : pripady) {
+    trasa_ = std::make_unique<C_Trasa>();
+    trasa_->PridejTerenNiveletuXY(p.x, p.y, 10.0, 250.0, -1000.0, 248.0, 248.0, -1000.0, false, nullptr);
+    const std::string z = Zapsano();
+    if (p.ocekavano) EXPECT_NE(z.find(p.ocekavano), std::string::npos) << p.x << "\n" << z;
+    else EXPECT_EQ(z.find("_coord>"), std::string::npos) << z;
+  }
+}
+
 // Attribute names come from the user: whatever they hold, the file stays well formed and passes
 // the check, and every value comes back.
 TEST_F(ZapisXml, JmenaAtributuVzdyDavajiPlatnySoubor) {
