@@ -18,6 +18,7 @@
 #include "model/vykres.h"
 #include "prikazy.h"
 #include "platform/config.h"
+#include "platform/file_dialog.h"
 #include "platform/numbers.h"
 #include "platform/prompt.h"
 #include "texty.h"
@@ -75,7 +76,8 @@ CPeltoView::CPeltoView(wxWindow* rodic, CPeltoDoc& dokument, plt::StatusBar* sta
       casovac_zalohy_(this, CASOVAC_ZALOHY),
       casovac_zamku_(this, CASOVAC_LOGU),
       opakovani_zalohy_(this, OPAKOVANI_ZALOHY),
-      modalni_(std::make_unique<ModalniOkna>()) {
+      modalni_(std::make_unique<ModalniOkna>()),
+      tiskarna_(this) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetBackgroundColour(*wxWHITE);
   // The lock-file option: on unless the settings say otherwise; a missing value is written.
@@ -95,6 +97,19 @@ CPeltoView::CPeltoView(wxWindow* rodic, CPeltoDoc& dokument, plt::StatusBar* sta
     Bind(typ, &CPeltoView::OnMys, this);
   Bind(wxEVT_MOUSEWHEEL, &CPeltoView::OnKolecko, this);
   Bind(wxEVT_KEY_DOWN, &CPeltoView::OnKeyDown, this);
+  // The keys held at a click choose its mode; the view counts them, and forgets them all when
+  // the keyboard goes elsewhere (their release would not come here).
+  Bind(wxEVT_KEY_UP, [](wxKeyEvent& e) {
+    e.Skip();
+    if (const S_Klavesa k = PrevedKlavesu(e.GetKeyCode()); k.kod) NastavDrzenouKlavesu(k.kod, false);
+  });
+  Bind(wxEVT_KILL_FOCUS, [](wxFocusEvent& e) {
+    e.Skip();
+    UvolniDrzeneKlavesy();
+  });
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
+    if (CKresli* k = Kresli()) k->ZtrataMysi();
+  });
   Bind(wxEVT_TIMER, &CPeltoView::OnCasovacZalohy, this, CASOVAC_ZALOHY);
   Bind(wxEVT_TIMER, &CPeltoView::OnCasovacLogu, this, CASOVAC_LOGU);
   Bind(wxEVT_TIMER, &CPeltoView::OnCasovacZalohy, this, OPAKOVANI_ZALOHY);
@@ -220,8 +235,11 @@ void CPeltoView::OnMys(wxMouseEvent& e) {
   } else if (typ == wxEVT_LEFT_DOWN) {
     SetFocus();
     k->OnLButtonDown(PriznakyMysi(stav, UdalostMysi::leve_dolu), bod);
+    // A drag keeps the pointer until its release, also outside the window.
+    if (k->CekaNaUvolneni() && !HasCapture()) CaptureMouse();
   } else if (typ == wxEVT_LEFT_UP) {
     k->OnLButtonUp(PriznakyMysi(stav, UdalostMysi::leve_nahoru), bod);
+    if (HasCapture()) ReleaseMouse();
   } else if (typ == wxEVT_LEFT_DCLICK) {
     k->OnLButtonDblClk(PriznakyMysi(stav, UdalostMysi::leve_dvakrat), bod);
   } else if (typ == wxEVT_RIGHT_DOWN) {
@@ -246,15 +264,74 @@ void CPeltoView::OnKolecko(wxMouseEvent& e) {
 void CPeltoView::OnKeyDown(wxKeyEvent& e) {
   e.Skip();
   const S_Klavesa k = PrevedKlavesu(e.GetKeyCode());
-  if (k.kod) Klavesa(k.kod, 1, k.priznaky);
+  if (!k.kod) return;
+  NastavDrzenouKlavesu(k.kod, true);
+  Klavesa(k.kod, 1, k.priznaky);
 }
 
 void CPeltoView::Klavesa(unsigned kod, unsigned opakovani, unsigned priznaky) {
   CKresli* k = Kresli();
   if (!k) return;
+  // Escape ends any tool mode before the drawing sees the key.
+  if (kod == 27) k->NastavKresliModInfo();
   k->OnKeyDown(kod, opakovani, priznaky);
   // D opens the route table at the current element, as a double click does.
   if (kod == 68) k->OnLButtonDblClk(0, plt::Point{0, 0});
+}
+
+// ---- printing and the metafile ----
+
+void CPeltoView::OnFilePrint() {
+  CKresli* k = Kresli();
+  if (!k) return;
+  const std::string& cesta = dokument_.GetPathName();
+  // no title block object yet: it comes with the title block itself
+  if (k->Tisk(tiskarna_, nullptr, cesta.empty() ? std::string("Pelto") : cesta) == TISK_CHYBA)
+    plt::MessageBox(dll_lang_Format(45304, "Tisk se nezdařil."), dll_lang_GetString1ByID(554),
+                    plt::MB_OK | plt::MB_ICONWARNING);
+}
+
+void CPeltoView::OnMetasoubor() {
+  if (PrazdnyVykres()) return;
+  // A new project's path name is its title, no file: it has no place of its own, and the user
+  // names the metafile.
+  const std::string& projekt = dokument_.GetPathName();
+  std::string jmeno = projekt.rfind('/', 0) == 0 ? CKresli::VratJmenoMetafilu(projekt) : std::string();
+  if (jmeno.empty()) {
+    CFileDialogEx dialog(false, "emf", "vykres.emf", plt::OFN_HIDEREADONLY | plt::OFN_OVERWRITEPROMPT,
+                         "Metasoubor (*.emf)|*.emf||", this);
+    if (dialog.DoModal() != plt::IDOK) return;
+    jmeno = dialog.GetPathName();
+  }
+  KresliMetafil(jmeno);
+}
+
+void CPeltoView::OnMetasouborSchranka() {
+  if (!PrazdnyVykres()) KresliMetafil(std::string());
+}
+
+bool CPeltoView::PrazdnyVykres() {
+  CKresli* k = Kresli();
+  int x0, y0, x1, y1;
+  if (!k) return true;
+  if (k->MaxMin(x0, y0, x1, y1)) return false;
+  plt::MessageBox(dll_lang_Format(45305, "Výkres je prázdný."), "Pelto", plt::MB_OK | plt::MB_ICONWARNING);
+  return true;
+}
+
+void CPeltoView::KresliMetafil(const std::string& jmeno) {
+  CKresli* k = Kresli();
+  if (!k) return;
+  const std::string chyba =
+      jmeno.empty() ? dll_lang_Format(45303, "Obrázek výkresu se nepodařilo vložit do schránky.")
+                    : dll_lang_Format(45302, "Metasoubor %s se nepodařilo zapsat.", jmeno.c_str());
+  if (k->KresliMetafile(jmeno) != 0) {
+    plt::MessageBox(chyba, "Pelto", plt::MB_OK | plt::MB_ICONWARNING);
+    return;
+  }
+  k->SetCWnd(&sluzby_);
+  k->Kresli(false);
+  if (k->metafile_vysledek != 0) plt::MessageBox(chyba, "Pelto", plt::MB_OK | plt::MB_ICONWARNING);
 }
 
 // ---- the route's requests ----

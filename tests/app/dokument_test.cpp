@@ -93,6 +93,9 @@ TEST_F(Dokument, AFailedOpenLeavesTheProjectItsPathTheTitleAndTheRecentFiles) {
     EXPECT_EQ(dokument.GetTitle(), titulek);
     EXPECT_EQ(dokument.novy, 0);
     EXPECT_TRUE(host.nedavne.empty());
+    // the sheet shows the project in hand: its display list may be painted
+    EXPECT_FALSE(kresli->JeListZastaraly());
+    EXPECT_NE(kresli->VratPrvniLine(), nullptr);
   }
 }
 
