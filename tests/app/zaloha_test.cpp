@@ -1,6 +1,6 @@
 // The autosave copy: its name, a write that leaves the modified mark alone, one refused while
-// another write runs, a failure given back; a copy that a killed program leaves is always a whole
-// project; and the interval as typed and as the timer takes it.
+// another write runs, a failure given back; the copy a program killed while it writes the next
+// one leaves is always a whole project; and the interval as typed and as the timer takes it.
 
 #include <gtest/gtest.h>
 
@@ -111,7 +111,7 @@ TEST_F(Zaloha, TheCopyIsTheWholeProjectAndLeavesTheModifiedMarkAlone) {
   EXPECT_EQ(ZapisZalohu(trasa, slozka_ + "neni/maly.sxml"), ENOENT);
 }
 
-TEST_F(Zaloha, AProgramKilledWhileItWritesLeavesAWholeCopyOrNone) {
+TEST_F(Zaloha, AProgramKilledWhileItWritesTheNextCopyLeavesAWholeOne) {
   const auto postav = [](C_Trasa& t) {
     for (int i = 0; i < 3000; ++i)
       t.PridejTerenNiveletu(i * 2.0, 250.0 + (i % 17) * 0.1, NEZADANA_KOTA, 248.0 - i * 0.001, NEZADANA_KOTA,
@@ -122,7 +122,6 @@ TEST_F(Zaloha, AProgramKilledWhileItWritesLeavesAWholeCopyOrNone) {
   C_Trasa vzor;
   postav(vzor);
   std::mt19937 nahoda(12345);
-  int celych = 0;
   for (int kolo = 0; kolo < 25; ++kolo) {
     SCOPED_TRACE(kolo);
     int pripraven[2];
@@ -133,8 +132,11 @@ TEST_F(Zaloha, AProgramKilledWhileItWritesLeavesAWholeCopyOrNone) {
       ::close(pripraven[0]);
       C_Trasa t;
       postav(t);
-      ::write(pripraven[1], "x", 1);
-      // each copy with another inflow, so that each differs from the one before
+      // each copy with another inflow, so that each differs from the one before; the parent
+      // waits for the first
+      t.pritok = kolo * 1000;
+      ZapisZalohu(t, projekt);
+      if (::write(pripraven[1], "x", 1) != 1) ::_exit(1);
       for (int i = 1;; ++i) {
         t.pritok = kolo * 1000 + i;
         ZapisZalohu(t, projekt);
@@ -149,7 +151,6 @@ TEST_F(Zaloha, AProgramKilledWhileItWritesLeavesAWholeCopyOrNone) {
     int stav = 0;
     ASSERT_EQ(::waitpid(dite, &stav, 0), dite);
 
-    if (!std::filesystem::exists(kopie)) continue;
     // the copy is exactly the project with the inflow it names
     const std::string obsah = Precti(kopie);
     const size_t q = obsah.find("<in_q>");
@@ -159,8 +160,5 @@ TEST_F(Zaloha, AProgramKilledWhileItWritesLeavesAWholeCopyOrNone) {
     ASSERT_EQ(vzor.SestavXML(cekany, false), 0);
     ASSERT_EQ(obsah.size(), cekany.size());
     EXPECT_TRUE(obsah == cekany);
-    ++celych;
   }
-  // the killing came late enough for copies to be there at all
-  EXPECT_GT(celych, 5);
 }
