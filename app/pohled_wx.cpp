@@ -3,11 +3,14 @@
 
 #include "pohled_wx.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include <wx/dcbuffer.h>
+#include <wx/modalhook.h>
 
+#include "DorvexLang/dorvexlang.h"
 #include "DorvexLang/dorvexlang_wx.h"
 #include "dokument.h"
 #include "drawing/kresli.h"
@@ -15,13 +18,36 @@
 #include "model/vykres.h"
 #include "prikazy.h"
 #include "platform/config.h"
+#include "platform/file_dialog.h"
+#include "platform/numbers.h"
+#include "platform/prompt.h"
 #include "texty.h"
+#include "zadani_wx.h"
+#include "zaloha.h"
 
 CPeltoView* aktivni_pohled = nullptr;
 
+// Counts the toolkit's modal dialogs (message boxes and file dialogs included) while they are
+// open.
+class CPeltoView::ModalniOkna : public wxModalDialogHook {
+ public:
+  ModalniOkna() { Register(); }
+  ~ModalniOkna() override { Unregister(); }
+  int pocet = 0;
+
+ protected:
+  int Enter(wxDialog*) override {
+    ++pocet;
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override { --pocet; }
+};
+
 namespace {
 
-enum : int { CASOVAC_ZALOHY = 1, CASOVAC_LOGU = 2 };
+enum : int { CASOVAC_ZALOHY = 1, CASOVAC_LOGU = 2, OPAKOVANI_ZALOHY = 3 };
+// An autosave that had to wait is tried again after this long.
+constexpr int ODKLAD_ZALOHY_MS = 15000;
 
 S_StavMysi StavMysi(const wxMouseState& m) {
   S_StavMysi s;
@@ -48,7 +74,10 @@ CPeltoView::CPeltoView(wxWindow* rodic, CPeltoDoc& dokument, plt::StatusBar* sta
       stavovy_radek_(stavovy_radek),
       sluzby_(this),
       casovac_zalohy_(this, CASOVAC_ZALOHY),
-      casovac_zamku_(this, CASOVAC_LOGU) {
+      casovac_zamku_(this, CASOVAC_LOGU),
+      opakovani_zalohy_(this, OPAKOVANI_ZALOHY),
+      modalni_(std::make_unique<ModalniOkna>()),
+      tiskarna_(this) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetBackgroundColour(*wxWHITE);
   // The lock-file option: on unless the settings say otherwise; a missing value is written.
@@ -68,8 +97,22 @@ CPeltoView::CPeltoView(wxWindow* rodic, CPeltoDoc& dokument, plt::StatusBar* sta
     Bind(typ, &CPeltoView::OnMys, this);
   Bind(wxEVT_MOUSEWHEEL, &CPeltoView::OnKolecko, this);
   Bind(wxEVT_KEY_DOWN, &CPeltoView::OnKeyDown, this);
+  // The keys held at a click choose its mode; the view counts them, and forgets them all when
+  // the keyboard goes elsewhere (their release would not come here).
+  Bind(wxEVT_KEY_UP, [](wxKeyEvent& e) {
+    e.Skip();
+    if (const S_Klavesa k = PrevedKlavesu(e.GetKeyCode()); k.kod) NastavDrzenouKlavesu(k.kod, false);
+  });
+  Bind(wxEVT_KILL_FOCUS, [](wxFocusEvent& e) {
+    e.Skip();
+    UvolniDrzeneKlavesy();
+  });
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
+    if (CKresli* k = Kresli()) k->ZtrataMysi();
+  });
   Bind(wxEVT_TIMER, &CPeltoView::OnCasovacZalohy, this, CASOVAC_ZALOHY);
   Bind(wxEVT_TIMER, &CPeltoView::OnCasovacLogu, this, CASOVAC_LOGU);
+  Bind(wxEVT_TIMER, &CPeltoView::OnCasovacZalohy, this, OPAKOVANI_ZALOHY);
 }
 
 CPeltoView::~CPeltoView() { Odpoj(); }
@@ -81,6 +124,7 @@ void CPeltoView::Odpoj() {
   odpojen_ = true;
   casovac_zalohy_.Stop();
   casovac_zamku_.Stop();
+  opakovani_zalohy_.Stop();
   if (CKresli* k = CKresli::pKresli) {
     k->ZnicDialogy();
     if (k->VratView() == &sluzby_) k->SetCWnd(nullptr);
@@ -102,6 +146,12 @@ void CPeltoView::OnInitialUpdate() {
   if (!casovac_logu && CVykres::pVykres && CVykres::pVykres->zamykat) {
     casovac_zamku_.Start(600000);
     casovac_logu = true;
+  }
+  // The autosave runs from the start, so that a project saved for the first time is kept too.
+  if (!casovac_zalohy_.IsRunning() && CVykres::pVykres) {
+    CVykres::pVykres->minuty_zalohy =
+        OrezInterval(plt::GetConfig().ReadInt("sew_autosave", "sew_time", CVykres::pVykres->minuty_zalohy));
+    NastavCasovacZalohy(CVykres::pVykres->minuty_zalohy);
   }
 }
 
@@ -185,8 +235,11 @@ void CPeltoView::OnMys(wxMouseEvent& e) {
   } else if (typ == wxEVT_LEFT_DOWN) {
     SetFocus();
     k->OnLButtonDown(PriznakyMysi(stav, UdalostMysi::leve_dolu), bod);
+    // A drag keeps the pointer until its release, also outside the window.
+    if (k->CekaNaUvolneni() && !HasCapture()) CaptureMouse();
   } else if (typ == wxEVT_LEFT_UP) {
     k->OnLButtonUp(PriznakyMysi(stav, UdalostMysi::leve_nahoru), bod);
+    if (HasCapture()) ReleaseMouse();
   } else if (typ == wxEVT_LEFT_DCLICK) {
     k->OnLButtonDblClk(PriznakyMysi(stav, UdalostMysi::leve_dvakrat), bod);
   } else if (typ == wxEVT_RIGHT_DOWN) {
@@ -211,15 +264,74 @@ void CPeltoView::OnKolecko(wxMouseEvent& e) {
 void CPeltoView::OnKeyDown(wxKeyEvent& e) {
   e.Skip();
   const S_Klavesa k = PrevedKlavesu(e.GetKeyCode());
-  if (k.kod) Klavesa(k.kod, 1, k.priznaky);
+  if (!k.kod) return;
+  NastavDrzenouKlavesu(k.kod, true);
+  Klavesa(k.kod, 1, k.priznaky);
 }
 
 void CPeltoView::Klavesa(unsigned kod, unsigned opakovani, unsigned priznaky) {
   CKresli* k = Kresli();
   if (!k) return;
+  // Escape ends any tool mode before the drawing sees the key.
+  if (kod == 27) k->NastavKresliModInfo();
   k->OnKeyDown(kod, opakovani, priznaky);
   // D opens the route table at the current element, as a double click does.
   if (kod == 68) k->OnLButtonDblClk(0, plt::Point{0, 0});
+}
+
+// ---- printing and the metafile ----
+
+void CPeltoView::OnFilePrint() {
+  CKresli* k = Kresli();
+  if (!k) return;
+  const std::string& cesta = dokument_.GetPathName();
+  // no title block object yet: it comes with the title block itself
+  if (k->Tisk(tiskarna_, nullptr, cesta.empty() ? std::string("Pelto") : cesta) == TISK_CHYBA)
+    plt::MessageBox(dll_lang_Format(45304, "Tisk se nezdařil."), dll_lang_GetString1ByID(554),
+                    plt::MB_OK | plt::MB_ICONWARNING);
+}
+
+void CPeltoView::OnMetasoubor() {
+  if (PrazdnyVykres()) return;
+  // A new project's path name is its title, no file: it has no place of its own, and the user
+  // names the metafile.
+  const std::string& projekt = dokument_.GetPathName();
+  std::string jmeno = projekt.rfind('/', 0) == 0 ? CKresli::VratJmenoMetafilu(projekt) : std::string();
+  if (jmeno.empty()) {
+    CFileDialogEx dialog(false, "emf", "vykres.emf", plt::OFN_HIDEREADONLY | plt::OFN_OVERWRITEPROMPT,
+                         "Metasoubor (*.emf)|*.emf||", this);
+    if (dialog.DoModal() != plt::IDOK) return;
+    jmeno = dialog.GetPathName();
+  }
+  KresliMetafil(jmeno);
+}
+
+void CPeltoView::OnMetasouborSchranka() {
+  if (!PrazdnyVykres()) KresliMetafil(std::string());
+}
+
+bool CPeltoView::PrazdnyVykres() {
+  CKresli* k = Kresli();
+  int x0, y0, x1, y1;
+  if (!k) return true;
+  if (k->MaxMin(x0, y0, x1, y1)) return false;
+  plt::MessageBox(dll_lang_Format(45305, "Výkres je prázdný."), "Pelto", plt::MB_OK | plt::MB_ICONWARNING);
+  return true;
+}
+
+void CPeltoView::KresliMetafil(const std::string& jmeno) {
+  CKresli* k = Kresli();
+  if (!k) return;
+  const std::string chyba =
+      jmeno.empty() ? dll_lang_Format(45303, "Obrázek výkresu se nepodařilo vložit do schránky.")
+                    : dll_lang_Format(45302, "Metasoubor %s se nepodařilo zapsat.", jmeno.c_str());
+  if (k->KresliMetafile(jmeno) != 0) {
+    plt::MessageBox(chyba, "Pelto", plt::MB_OK | plt::MB_ICONWARNING);
+    return;
+  }
+  k->SetCWnd(&sluzby_);
+  k->Kresli(false);
+  if (k->metafile_vysledek != 0) plt::MessageBox(chyba, "Pelto", plt::MB_OK | plt::MB_ICONWARNING);
 }
 
 // ---- the route's requests ----
@@ -234,19 +346,62 @@ bool CPeltoView::PozadejNovy() {
 // ---- timers ----
 
 void CPeltoView::NastavCasovacZalohy(int minuty) {
-  if (minuty < 1)
+  // One minute is shorter in tests ("sew_unit_ms" in the settings).
+  const int perioda = PeriodaZalohy(minuty, plt::GetConfig().ReadInt("sew_autosave", "sew_unit_ms", 60000));
+  opakovani_zalohy_.Stop();
+  if (perioda < 1)
     casovac_zalohy_.Stop();
   else
-    casovac_zalohy_.Start(minuty * 60000);
+    casovac_zalohy_.Start(perioda);
 }
 
-void CPeltoView::OnCasovacZalohy(wxTimerEvent&) { dokument_.CasovacZalohy(); }
+void CPeltoView::OnCasovacZalohy(wxTimerEvent&) { Zalohuj(); }
+
+void CPeltoView::Zalohuj() {
+  if (odpojen_) return;
+  if (modalni_->pocet > 0 || !dokument_.CasovacZalohy()) {
+    const int perioda = casovac_zalohy_.IsRunning() ? casovac_zalohy_.GetInterval() : 0;
+    if (perioda > 0 && !opakovani_zalohy_.IsRunning())
+      opakovani_zalohy_.StartOnce(std::min(ODKLAD_ZALOHY_MS, perioda));
+  }
+}
+
 void CPeltoView::OnCasovacLogu(wxTimerEvent&) { dokument_.CasovacLogu(); }
 
 // ---- commands ----
 
 void CPeltoView::OnFileNew() {
   dokument_.OnFileNew();
+}
+
+void CPeltoView::OnNovyPodleSablony() {
+  const int r = dokument_.NovyPodleSablony();
+  Invaliduj();
+  if (CKresli* k = Kresli(); k && r == 0) k->UkazDialogTrasa();
+}
+
+void CPeltoView::OnAutomatickeUkladani() {
+  CVykres* v = CVykres::pVykres;
+  if (!v) return;
+  plt::Config& c = plt::GetConfig();
+  v->minuty_zalohy = OrezInterval(c.ReadInt("sew_autosave", "sew_time", v->minuty_zalohy));
+  const std::string titulek = TextNeboVychozi(522, "Automatické ukládání");
+  const std::string popis = TextNeboVychozi(523, "Interval automatického ukládání v minutách (0 vypne):");
+  std::string text = plt::Format("%d", v->minuty_zalohy);
+  int minuty = v->minuty_zalohy;
+  while (true) {
+    C_DialZadani dialog(wxGetTopLevelParent(this), titulek.c_str(), popis.c_str(), text, 64);
+    dialog.DoModal();
+    // Cancel keeps the interval in force.
+    if (!dialog.Potvrzeno() || PrectiInterval(text, minuty)) break;
+    plt::MessageBox(dll_lang_Format(46104, "Interval je celý počet minut od 1 do %d; 0 automatické ukládání vypne.",
+                                    NEJDELSI_INTERVAL_ZALOHY),
+                    titulek, plt::MB_OK | plt::MB_ICONWARNING);
+  }
+  v->minuty_zalohy = minuty;
+  c.WriteInt("sew_autosave", "sew_time", minuty);
+  c.Flush();
+  NastavCasovacZalohy(minuty);
 }
 
 void CPeltoView::OnEditUndo() {

@@ -11,6 +11,7 @@
 
 #include "drawing/kresli_dialogy.h"
 #include "drawing/ram.h"
+#include "drawing/tisk_wx.h"
 #include "model/trasa.h"
 #include "platform/canvas_services_wx.h"
 #include "platform/view_services_wx.h"
@@ -45,9 +46,15 @@ class CPeltoView : public wxWindow, public C_HostPohledu, public I_TvurceDialogu
 
   // The view's commands.
   void OnFileNew();
+  void OnNovyPodleSablony();
+  void OnAutomatickeUkladani();
   void OnEditUndo();
   void OnEditRedo();
   void OnNastaveniJazyka();
+  // Print, and the drawing as a metafile beside the project or on the clipboard.
+  void OnFilePrint();
+  void OnMetasoubor();
+  void OnMetasouborSchranka();
 
   // C_HostPohledu: the route's requests.
   bool PozadejUlozeni() override;
@@ -59,6 +66,8 @@ class CPeltoView : public wxWindow, public C_HostPohledu, public I_TvurceDialogu
 
   plt::ViewServices& Sluzby() { return sluzby_; }
   plt::SheetCache& Cache() { return cache_; }
+  // The printer: the desktop's print dialog and printers, keeping the last choice.
+  C_TiskarnaWx& Tiskarna() { return tiskarna_; }
   int PocetKresleni() const { return kresleni_; }
 
   // The title block's rectangle in the view's logical coordinates.
@@ -74,8 +83,15 @@ class CPeltoView : public wxWindow, public C_HostPohledu, public I_TvurceDialogu
   void OnKeyDown(wxKeyEvent& e);
   void OnCasovacZalohy(wxTimerEvent& e);
   void OnCasovacLogu(wxTimerEvent& e);
+  // The autosave, unless a message box or a file dialog is open (the route may be half read
+  // under it); one that had to wait is tried again soon.
+  void Zalohuj();
   CKresli* Kresli() const;
   void UkazStavovyText();
+  // The metafile of the next paint (empty name: the clipboard), painted now; a failure is said.
+  void KresliMetafil(const std::string& jmeno);
+  // True, and said to the user, when the drawing holds nothing for a picture.
+  bool PrazdnyVykres();
 
   CPeltoDoc& dokument_;
   plt::StatusBar* stavovy_radek_;
@@ -83,6 +99,10 @@ class CPeltoView : public wxWindow, public C_HostPohledu, public I_TvurceDialogu
   plt::SheetCache cache_;
   wxTimer casovac_zalohy_;
   wxTimer casovac_zamku_;
+  wxTimer opakovani_zalohy_;
+  class ModalniOkna;
+  std::unique_ptr<ModalniOkna> modalni_;
+  C_TiskarnaWx tiskarna_;
   int kresleni_ = 0;
   bool odpojen_ = false;
   // The window of the sheet right after a fit, while the view still shows it.

@@ -143,6 +143,12 @@ S_StavPrikazu ZjistiStav(C_Trasa* trasa, CKresli* kresli) {
     s.zoom_vpred = kresli->JeZoomZa();
     for (int id : PORADI_DIALOGU)
       if (kresli->VratDialog(id)) s.dialogy.insert(id);
+    s.mod_info = kresli->VratNastModInformace() != 0;
+    s.mod_soubeh = kresli->VratNastPosunSoubeh() != 0;
+    s.mod_niveleta = kresli->VratNastPosunNiveletu() != 0;
+    s.vkladani_kot = kresli->VratNastVklKotu() != 0;
+    s.vkladani_popisu = kresli->VratNastVklPopis() != 0;
+    s.posun_kot = kresli->VratNastBMove() != 0;
   }
   if (CVykres::pVykres) s.metoda = CVykres::pVykres->metoda;
   return s;

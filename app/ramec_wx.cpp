@@ -302,6 +302,9 @@ void CMainFrame::NaplnObsluhy() {
       {ID_FILE_OPEN, [this] { dokument_.OnFileOpen(); }},
       {ID_FILE_SAVE, [this] { dokument_.OnFileSave(); }},
       {ID_FILE_SAVE_AS, [this] { dokument_.OnFileSaveAs(); }},
+      {ID_NOVY_PODLE_SABLONY, [&v] { v.OnNovyPodleSablony(); }},
+      {ID_APLIKUJ_SABLONU, [this] { dokument_.OnAplikujSablonu(); }},
+      {ID_AUTOMATICKE_UKLADANI, [&v] { v.OnAutomatickeUkladani(); }},
       {ID_APP_EXIT, [this] { Close(); }},
       {ID_EDIT_UNDO, [&v] { v.OnEditUndo(); }},
       {ID_EDIT_REDO, [&v] { v.OnEditRedo(); }},
@@ -342,7 +345,43 @@ void CMainFrame::NaplnObsluhy() {
       {ID_NASTAVENI_VYKRESU, [kresli] { if (CKresli* k = kresli()) k->NastavKresliDialVykres(); }},
       {ID_POPUP_VYKRES, [kresli] { if (CKresli* k = kresli()) k->NastavKresliDialVykres(); }},
       {ID_NASTAVENI_JAZYKA, [&v] { v.OnNastaveniJazyka(); }},
+      {ID_FILE_PRINT, [&v] { v.OnFilePrint(); }},
+      {ID_METASOUBOR, [&v] { v.OnMetasoubor(); }},
+      {ID_METASOUBOR_SCHRANKA, [&v] { v.OnMetasouborSchranka(); }},
+      // the tool modes of the drawing
+      {ID_MOD_INFO, [kresli] { if (CKresli* k = kresli()) k->NastavKresliModInfo(); }},
+      {ID_MOD_SOUBEH, [kresli] { if (CKresli* k = kresli()) k->NastavKresliModPosunSoubeh(); }},
+      {ID_MOD_NIVELETA, [kresli] { if (CKresli* k = kresli()) k->NastavKresliModPosunNiv(); }},
+      {ID_VLOZIT_KOTU, [kresli] { if (CKresli* k = kresli()) k->NastavVlozitKotu(); }},
+      {ID_VLOZIT_POPIS, [kresli] { if (CKresli* k = kresli()) k->NastavVlozitPopis(); }},
+      {ID_MOD_POSUN_KOTY, [kresli] { if (CKresli* k = kresli()) k->NastavKresliModMove(); }},
+      {ID_ZOOM_MYSI, [kresli] { if (CKresli* k = kresli()) k->NastavKresliModZoom(); }},
+      {ID_POPUP_ZOOM, [kresli] { if (CKresli* k = kresli()) k->NastavKresliModZoom(); }},
+      {ID_ZMENA_SKLONU,
+       [kresli] {
+         if (CKresli* k = kresli()) {
+           k->NastavKresliModInfo();
+           k->NastavKresliDialSklon();
+         }
+       }},
   };
+  // the first object of a kind in its dialog, the route table showing that kind only
+  const std::pair<int, std::pair<int, int>> druhy[] = {
+      {ID_OBJEKTY_TEREN, {0, 1}},     {ID_OBJEKTY_SACHTY, {1, 2}},    {ID_OBJEKTY_KRIZENI, {3, 3}},
+      {ID_OBJEKTY_POTRUBI, {2, 9}},   {ID_OBJEKTY_PRIPOJKY, {4, 4}},  {ID_OBJEKTY_CHRANICKY, {5, 5}},
+      {ID_OBJEKTY_VYKOPY, {6, 6}},    {ID_OBJEKTY_KULTURY, {7, 7}},   {ID_OBJEKTY_KATASTRY, {8, 8}},
+      {ID_OBJEKTY_SOUBEHY, {10, 10}}, {ID_OBJEKTY_PARCELY, {11, 11}}, {ID_OBJEKTY_POVODI, {12, 12}}};
+  for (const auto& [id, druh] : druhy) {
+    obsluhy_[id] = [kresli, druh = druh] {
+      if (CKresli* k = kresli()) {
+        k->NajdiPrvniTyp(druh.first);
+        k->PouzeTyp(druh.second);
+      }
+    };
+  }
+  // the selection popup's entries
+  for (int id = ID_VYBER_1; id <= ID_VYBER_16; ++id)
+    obsluhy_[id] = [kresli, id] { if (CKresli* k = kresli()) k->ZavolejVyber(id - 119); };
 }
 
 S_StavPrikazu CMainFrame::StavPrikazu() {
@@ -425,6 +464,8 @@ void CMainFrame::Invaliduj() {
   pohled_->Invaliduj();
 }
 void CMainFrame::TitulekZmenen() { SetTitle(U(dokument_.TitulekOkna())); }
+void CMainFrame::SpustPozdeji(std::function<void()> ukol) { CallAfter(ukol); }
+void CMainFrame::ZpravaStavu(const std::string& text) { stavovy_radek_.SetStatusText(0, text); }
 
 void CMainFrame::PridejNedavny(const std::string& cesta) {
   nedavne_.Pridej(cesta);

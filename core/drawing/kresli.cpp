@@ -293,6 +293,13 @@ void CKresli::LastEllipseNastavBarvu(std::uint32_t colour) {
 }
 
 void CKresli::UvolniVektory() {
+  // The storage is kept for the next list: it keeps no pointer at a record that may be freed.
+  for (C_Line& l : lines) l.owner = nullptr;
+  for (C_Text& t : texts) t.owner = nullptr;
+  for (C_Ellipse& e : ellipses) e.owner = nullptr;
+  vyber.fill(nullptr);
+  pocet_vyberu = 0;
+  trasa_listu = nullptr;
   hlidani_okraje.platne = false;
   hlidani_okraje.venku.clear();
   line_nodes.clear();
@@ -305,6 +312,8 @@ void CKresli::UvolniVektory() {
   shapes.clear();
   l_head = l_curr = l_tail = nullptr;
   l_dialog = l_edit = nullptr;
+  zvyraznene.clear();
+  zvyrazneny_curr = nullptr;
   t_head = t_curr = t_tail = nullptr;
   e_head = e_curr = e_tail = nullptr;
   s_head = s_tail = nullptr;

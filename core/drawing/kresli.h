@@ -18,6 +18,7 @@
 
 #include "drawing/geometrie.h"
 #include "drawing/kontrola.h"
+#include "drawing/mody.h"
 #include "drawing/kresli_dialogy.h"
 #include "drawing/ram.h"
 #include "drawing/zasoba.h"
@@ -25,7 +26,11 @@
 #include "platform/view_services.h"
 
 struct S_Trasa;
+class C_Trasa;
 class CVykres;
+class C_TiskovaUloha;
+class I_Tiskarna;
+class I_Rozpiska;
 
 // ---- kinds of drawing elements ----
 // The kind code of every record; it selects the DXF layer and the print line width.
@@ -125,6 +130,20 @@ struct C_Shape {
   std::vector<plt::Point> VratPoleBodu() const { return vertices; }
 };
 
+// The font, alignment and colour of a run of texts being painted: the target is told only what
+// changes from one text to the next (font of the sheet's face, weight 400, width 0.6 of the height).
+struct S_StavTextu {
+  explicit S_StavTextu(const CVykres* vykres);
+  void Zarovnej(plt::RenderTarget& t, unsigned zarovnani);
+  // Alignment, font of height `vyska` (device pixels) and colour of the text `x`.
+  void Nastav(plt::RenderTarget& t, const C_Text& x, int vyska);
+
+  plt::FontSpec font;
+  unsigned zarovnani = 0;
+  std::uint32_t barva = 0;
+  bool zarovnani_nastaveno = false, font_nastaven = false, barva_nastavena = false;
+};
+
 // List nodes: singly linked, in the order the records were added. Their addresses stay valid
 // until the list is freed, so the current element and the dialogs may hold a node.
 struct SL_Line {
@@ -164,6 +183,8 @@ enum : unsigned {
   MK_SHIFT = 0x0004,
   MK_CONTROL = 0x0008,
   MK_MBUTTON = 0x0010,
+  MK_XBUTTON1 = 0x0020,
+  MK_XBUTTON2 = 0x0040,
 };
 
 class CKresli {
@@ -222,8 +243,16 @@ class CKresli {
   void LastTextNastavBarvu(std::uint32_t colour);
   void LastTextNastavTypVkt(int TypVkt);
   void LastEllipseNastavBarvu(std::uint32_t colour);
-  // Frees the whole display list; the current element and both element markers become null.
+  // Frees the whole display list; the current element, both element markers and the entries of
+  // the selection popup become null, and the kept storage of the records names no owner.
   void UvolniVektory();
+  // The records of the display list point at route records (`owner`) that every paint follows.
+  // Hence: any removal of route records (VyjmiZListu, SmazAkt, SmazVse, an undo or redo step, a
+  // read, the end of the route object) is followed, before the next paint, by a rebuild
+  // (UpdatePP) or by emptying the list (UvolniVektory). True when the list was built from the
+  // route and records have been removed since (or the route is gone). Painting such a list stops
+  // a debug build; a release build empties it and paints nothing of it.
+  bool JeListZastaraly() const;
   // Frees the playback overlay.
   void UvolniLineMouse();
   // Appends a line to the playback overlay.
@@ -394,19 +423,131 @@ class CKresli {
   // --- end of profile builder
 
   // --- tool modes and input
-  // What the view forwards: the client point of the event and its MK_ flags (the route's first
-  // node with a pointer move); keys by their virtual-key numbers.
+  // Mode commands of the menus and toolbars (the cursor follows where it says so).
+  void NastavKresliModInfo();
+  void NastavKresliModPosunNiv();
+  void NastavKresliModPosunSoubeh();
+  void NastavKresliModZoom();
+  void NastavVlozitKotu();
+  void NastavVlozitPopis();
+  void NastavKresliModMove();  // the cursor stays
+  void NastavZoom();           // the next three without the cursor
+  void NastavInfo();
+  void NastavPosunNiveletou();
+  bool JeNastavenZoom() const;
+  bool JeNastavenoInfo() const;
+  bool JeNastavenPosunNiveletou() const;
+  int VratNastVklKotu() const;
+  int VratNastVklPopis() const;
+  int VratNastPosunNiveletu() const;
+  int VratNastPosunSoubeh() const;
+  int VratNastModInformace() const;
+  int VratNastBMove() const;
+
+  // Pointer and keys of the view: client points in pixels, the flags of MK_* values, the keys
+  // of VK_* numbers.
   void OnMouseMove(unsigned flags, plt::Point point, struct DL_Trasa* hlava);
   void OnLButtonDown(unsigned flags, plt::Point point);
   void OnLButtonUp(unsigned flags, plt::Point point);
-  void OnLButtonDblClk(unsigned flags, plt::Point point);
   void OnRButtonDown(unsigned flags, plt::Point point);
+  void OnLButtonDblClk(unsigned flags, plt::Point point);
   void OnMButtonDown(unsigned flags, plt::Point point);
   void OnKeyDown(unsigned key, unsigned repeat, unsigned flags);
+  // Applies the value of the in-place edit to the datum plane of the edited element.
+  void NastavSR();
+  // A key pressed in the in-place edit `e` (its box calls this); true when the edit handled it.
+  bool KlavesaEditu(CCiselnyEdit* e, unsigned klavesa);
+  CCiselnyEdit* VratEdit() const { return edit.get(); }
+  // Closes the in-place edit; while its own key is being handled it goes only afterwards.
+  void ZrusEdit();
 
+  void NastavPrehravani(I_Prehravani* p) { prehravani = p; }
+  // The cursor of the drawing: stored and set on the view.
+  void NastavKurzor(int kurzor);
+  int VratKurzor() const { return akt_kurzor; }
+  // The stationing, the datum level and the level under the pointer where it last reached the
+  // hit testing (mys_staniceni, mys_sr, mys_kota). They are worked out when they are asked for:
+  // the datum level takes a walk of the route, which a pointer move need not pay.
+  void SpoctiPoziciMysi();
+  // What the pointer drags, drawn over the sheet: the grade-line and parallel-run rubber lines.
+  void KresliTahy(plt::RenderTarget& t);
+  // The press began what its release ends (a drag, a zoom rectangle, a move of a mark or label):
+  // the view keeps the pointer until then.
+  bool CekaNaUvolneni() const;
+  // The view lost the pointer before the release: what the press began ends without a change.
+  void ZtrataMysi();
+
+ private:
+  bool JeDialogViditelny(int dialog) const;
+  // The line nearest to a sheet point among those with an owner that `filtr` accepts (all with
+  // an owner when null); ties keep the earlier line.
+  SL_Line* NajdiNejblizsi(int xs, int ys, bool (*filtr)(const S_Trasa*));
+  SL_Line* NajdiNejblizsiPodleModu(int xs, int ys);
+  void ZacniTahNivelety(plt::Point point);
+  void ZacniTahSoubehu(plt::Point point);
+  void ZacniEditSR(plt::Point point);
+  bool PosunKotuNeboPopis();
+  void DokonciTahNivelety();
+  void DokonciTahSoubehu();
+  void VlozKotu();
+  void VlozPopis();
+  // The level change of a grade-line drag for the last pointer position, metres.
+  double VratPosunNivelety() const;
+  void Prestav();  // rebuild the profile and repaint the view
+
+  I_Prehravani* prehravani = nullptr;
+  std::unique_ptr<CCiselnyEdit> edit;            // the in-place edit
+  std::vector<std::unique_ptr<CCiselnyEdit>> edit_ke_zruseni;  // closed inside its own key
+  int edit_v_obsluze = 0;                        // depth of the edit's key handling
+  plt::Point bod_pozice{};                       // sheet point where the pointer last reached hit testing
+  bool pozice_spoctena = true;                   // mys_* hold the values for it
+
+ public:
   // --- printing
+  // Prints the sheet on `tiskarna` (the view's printer) under the document's name, with the
+  // title block when one is given. 0 when it was printed, 1 when there was nothing to print
+  // (said to the user), 2 when the user stopped it, 3 when the printer failed.
+  int Tisk(I_Tiskarna& tiskarna, I_Rozpiska* rozpiska, const std::string& jmeno_dokumentu);
+  // The print line-width dialog, when the program registered one (NastavDialogTiskCar).
+  void NastavKresliNastavTisk();
+  // Who opens the print line-width dialog on the settings (null: nobody).
+  void NastavDialogTiskCar(void (*otevri)(CVykres&)) { dialog_tisk_car = otevri; }
+  // The title block's place on the sheet from its distances and size, and its window rectangle.
+  void PrepoctiOleRam();
+  // The reverse, after the user moved or resized the title block in the view.
+  void PrepoctiOleRamZpet();
+  struct S_TiskovaUlohaSmaz {
+    void operator()(C_TiskovaUloha* u) const;
+  };
+  std::unique_ptr<C_TiskovaUloha, S_TiskovaUlohaSmaz> tiskova_uloha;  // from the first print
+  void (*dialog_tisk_car)(CVykres&) = nullptr;
 
   // --- drawing export
+  // All exports return 0 when the file (or the clipboard) holds the picture; the caller tells
+  // the user of a failure.
+  // DXF through Cadrel: 1 without a path or when the file cannot be written.
+  int ZapisDXF_New(const std::string& cesta);
+  // The DXF layer of an element kind.
+  static const char* VratJmenoHladiny(int typVkt) { return VratVrstvuTypVkt(typVkt); }
+  // The older DXF text: 1 without a path or when the file cannot be written.
+  int ZapisDXF(const std::string& cesta);
+  // The layer name of a colour of the older DXF, and its colour number.
+  static int Vrat_ACAD_COLOR(std::string& jmeno, std::uint32_t barva);
+  // SVG: 1 without a path, 3 when the file cannot be written, 4 when the drawing has no width.
+  int ZapisSVG(const std::string& cesta);
+  // The same picture as text (the clipboard's), of the whole drawing or of the part `vyrez`
+  // (sheet units) alone; 4 when that has no width.
+  int VytvorSVG(std::string& svg, const plt::Rect* vyrez = nullptr);
+  // The next Kresli paints an enhanced metafile into the file `jmeno`, or onto the clipboard
+  // for an empty name; 1 (nothing set) when the name is the project's own file.
+  int KresliMetafile(const std::string& jmeno);
+  // The metafile beside the project: its path with every ".sxml" replaced by ".emf"; a path
+  // without ".sxml" gets ".emf" in place of its last extension (or after its name), so the
+  // project itself is never the metafile. Empty for an unnamed project.
+  static std::string VratJmenoMetafilu(const std::string& cesta_projektu);
+  // A picture of the view as its window shows it, on the clipboard as a bitmap and as SVG:
+  // 1 when the window has no area, 2 when the clipboard cannot be had.
+  int KresliDoClipBoardu(plt::ViewServices* view);
 
   // --- playback
 
@@ -455,13 +596,52 @@ class CKresli {
   void OnVykopyPlg() {}
 
   // --- current element and status
-  // Makes current the first line whose owner has the ID: 1 when found, else 0 (unchanged).
-  int Nastav_l_curr_Podle_ID(int id);
-  // Every line marked as edited is shown normally again.
+  // Highlight of the current element (drawn over the sheet by the next paint) and its status
+  // text.
+  void KresliCurr();
+  void KresliCurrMouseMove(C_Line* l);
+  void KresliCurrEdit(C_Line* l);
+  void KresliCurrPuvodni(C_Line* l);
   void OdoznacMinulyEdit();
-  // The line is marked as edited and shown so.
-  void KresliCurrEdit(C_Line* line);
+  void ResetInvert();
+  void FormatMsg();
+  // The last line of the record, or null.
+  SL_Line* NajdiLine(S_Trasa* prvek);
+  // With `select`, the record's last line becomes current; the view is scrolled to the current
+  // element when it lies outside.
+  void Najdi_pC_Line(S_Trasa* prvek, int select);
+  // The record's dialog (the trench dialog for a trench) with its last line current.
+  SL_Line* Najdi_pC_LineX(S_Trasa* prvek);
+  // The first line whose owner has the ID becomes current: 1, or 0 (nothing changes).
+  int Nastav_l_curr_Podle_ID(int id);
+  // The first object of a kind in its dialog; false when the drawing has none.
+  bool NajdiPrvniTyp(int typ);
+  void PouzeTyp(int volba);
+  // The selection popup: the records of the lines at a stationing (within 0.01), at most 16.
+  int NastavAktLines(double staniceni);
+  bool AdresaNactena(SL_Line* uzel) const;
+  void NastavMenuVyber(plt::Point point);
+  // The popup's text of an entry ("???" for kinds without one).
+  void NastavRetezecTypu(SL_Line* uzel, std::string& text);
+  // Entry 1 to 16 becomes current and its dialog opens; nothing past the count.
+  void ZavolejVyber(int index);
 
+ private:
+  // The hover report of a line's record to a registered host.
+  void HlasHover(const C_Line* l);
+  // The lines that may be in a state other than 0: those found in a state by a walk of the
+  // whole list after the list last changed, those that the highlight set, and the edited
+  // elements. A state set on a line directly, not through these members, shows from the next
+  // change of the list on.
+  const std::vector<const C_Line*>& VratCaryVeStavu();
+  std::vector<const C_Line*> cary_ve_stavu;      // found by the walk
+  std::vector<const C_Line*> cary_ve_stavu_vse;  // with the others, for the paint
+  std::uint64_t cary_ve_stavu_generace = 0;
+  // The lines that KresliCurr highlighted; they go with the display list.
+  std::vector<C_Line*> zvyraznene;
+  SL_Line* zvyrazneny_curr = nullptr;  // the current element they were highlighted for
+
+ public:
  public:
   // metafile mode of the next Kresli
   bool metafile = false;
@@ -542,6 +722,11 @@ class CKresli {
   void PaintTexts(plt::RenderTarget& t, const plt::Rect* area);
   void PaintShapes(plt::RenderTarget& t, const plt::Rect* area);
   void PaintLine(plt::RenderTarget& t, const C_Line& l, const plt::Rect* area);
+  void OverPlatnostListu();
+  // The route the display list was built from and its count of removals then (C_Trasa::
+  // zmeny_seznamu); null when the list holds nothing of a route.
+  const C_Trasa* trasa_listu = nullptr;
+  std::uint32_t zmeny_listu = 0;
   void KresliDoMetafilu();
 
   // storage of the records and nodes (stable addresses, emptied together and kept for the

@@ -87,9 +87,11 @@ void CKresli::ZnicDialogy() {
 }
 
 void CKresli::NastavDialogTyp() {
-  if (!l_curr) return;
+  // Moving marks and labels opens no dialog.
+  if (g_ModyKresleni.VratMove() || !l_curr) return;
   OdoznacMinulyEdit();
   l_dialog = l_curr;
+  l_dialog->line->state = 3;
   KresliCurrEdit(l_curr->line);
   S_Trasa* zaznam = l_curr->line->owner;
   if (!zaznam) return;
@@ -245,34 +247,4 @@ void CKresli::OnPotrubiPlg() {
   p->nazev = "polygon";
   p->NastavBod(3, p->Bod(3).x, 2.0);
   p->PridejBod(p->Bod(0).x, p->Bod(0).y);
-}
-
-// ---- current element ----
-
-int CKresli::Nastav_l_curr_Podle_ID(int id) {
-  for (SL_Line* u = l_head; u; u = u->next) {
-    if (u->line->owner && u->line->owner->id == id) {
-      l_curr = u;
-      return 1;
-    }
-  }
-  return 0;
-}
-
-void CKresli::OdoznacMinulyEdit() {
-  bool zmena = false;
-  for (SL_Line* u = l_head; u; u = u->next) {
-    if (u->line->state == 3) {
-      u->line->state = 0;
-      zmena = true;
-    }
-  }
-  // Highlights are drawn over the cached sheet: a repaint without a rebuild shows the change.
-  if (zmena && view) view->RequestRepaint(false);
-}
-
-void CKresli::KresliCurrEdit(C_Line* line) {
-  if (!line) return;
-  line->state = 3;
-  if (view) view->RequestRepaint(false);
 }

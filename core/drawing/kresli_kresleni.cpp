@@ -2,6 +2,7 @@
 // what is transient over it, and the metafile and clipboard pictures.
 
 #include <bit>
+#include <cassert>
 #include <cmath>
 
 #include "DorvexLang/dorvexlang.h"
@@ -128,18 +129,40 @@ void CKresli::PaintEllipses(plt::RenderTarget& t, const plt::Rect* area) {
   }
 }
 
-void CKresli::PaintTexts(plt::RenderTarget& t, const plt::Rect* area) {
-  if (!t_head) return;
-  const S_Oblast o = Rozsir(area, 0.0);
-  unsigned zarovnani = plt::TA_BASELINE;
-  t.SetTextAlign(zarovnani);
-  plt::FontSpec font;
+S_StavTextu::S_StavTextu(const CVykres* vykres) {
   font.face = vykres ? vykres->font : std::string("Arial CE");
   font.weight = 400;
   font.charset = dll_lang_GetKeyBoardLang() == 1049 ? 204 : 0;
-  bool font_nastaven = false;
-  bool barva_nastavena = false;
-  std::uint32_t barva = 0;
+}
+
+void S_StavTextu::Zarovnej(plt::RenderTarget& t, unsigned z) {
+  if (zarovnani_nastaveno && z == zarovnani) return;
+  zarovnani = z;
+  t.SetTextAlign(z);
+  zarovnani_nastaveno = true;
+}
+
+void S_StavTextu::Nastav(plt::RenderTarget& t, const C_Text& x, int h) {
+  Zarovnej(t, x.alignment);
+  if (!font_nastaven || h != font.height || x.escapement != font.escapement) {
+    font.height = h;
+    font.width = static_cast<int>(0.6 * h);
+    font.escapement = x.escapement;
+    t.SetFont(font);
+    font_nastaven = true;
+  }
+  if (!barva_nastavena || x.colour != barva) {
+    barva = x.colour;
+    t.SetTextColour(barva);
+    barva_nastavena = true;
+  }
+}
+
+void CKresli::PaintTexts(plt::RenderTarget& t, const plt::Rect* area) {
+  if (!t_head) return;
+  const S_Oblast o = Rozsir(area, 0.0);
+  S_StavTextu stav(vykres.get());
+  stav.Zarovnej(t, plt::TA_BASELINE);
   const double m = g_Ram.meritko;
   for (const C_Text& x : texts) {
     if (!x.text || x.text->empty()) continue;
@@ -152,22 +175,7 @@ void CKresli::PaintTexts(plt::RenderTarget& t, const plt::Rect* area) {
       const double r = static_cast<double>(h) * (x.text->size() + 1);
       if (px + r < o.x0 || px - r > o.x1 || py + r < o.y0 || py - r > o.y1) continue;
     }
-    if (x.alignment != zarovnani) {
-      zarovnani = x.alignment;
-      t.SetTextAlign(zarovnani);
-    }
-    if (!font_nastaven || h != font.height || x.escapement != font.escapement) {
-      font.height = h;
-      font.width = static_cast<int>(0.6 * h);
-      font.escapement = x.escapement;
-      t.SetFont(font);
-      font_nastaven = true;
-    }
-    if (!barva_nastavena || x.colour != barva) {
-      barva = x.colour;
-      t.SetTextColour(barva);
-      barva_nastavena = true;
-    }
+    stav.Nastav(t, x, h);
     t.Text(g_Ram.PrevedXNaOkno(x.x), g_Ram.PrevedYNaOkno(x.y), *x.text);
   }
 }
@@ -207,7 +215,21 @@ void CKresli::PaintShapes(plt::RenderTarget& t, const plt::Rect* area) {
   }
 }
 
+bool CKresli::JeListZastaraly() const {
+  if (!trasa_listu) return false;
+  // a route gone or replaced first: its count can no longer be read
+  const C_Trasa* tr = C_Trasa::GetPointer();
+  return tr != trasa_listu || tr->zmeny_seznamu != zmeny_listu;
+}
+
+void CKresli::OverPlatnostListu() {
+  if (!JeListZastaraly()) return;
+  assert(!"display list painted after route records were removed without a rebuild");
+  UvolniVektory();
+}
+
 void CKresli::KresliList(plt::RenderTarget& t, bool erase) {
+  OverPlatnostListu();
   plt::Rect oblast;
   const bool ma_oblast = t.VisibleArea(oblast);
   const plt::Rect* area = ma_oblast ? &oblast : nullptr;
@@ -234,11 +256,14 @@ void KresliZvyrazneni(plt::RenderTarget& t, const C_Line& l, const plt::PenSpec&
 }  // namespace
 
 void CKresli::KresliPrechodne(plt::RenderTarget& t) {
+  // the title block's window rectangle follows the view on every paint
+  PrepoctiOleRam();
   plt::Rect oblast;
   const plt::Rect* area = t.VisibleArea(oblast) ? &oblast : nullptr;
   const C_Line* v_dialogu = l_dialog ? l_dialog->line : nullptr;
   // the element being edited and the element under the pointer
-  for (const C_Line& l : lines) {
+  for (const C_Line* u : VratCaryVeStavu()) {
+    const C_Line& l = *u;
     if (l.state == 0 && &l != v_dialogu) continue;
     if (l.state == 3 || (&l == v_dialogu && l.state != 0))
       KresliZvyrazneni(t, l, plt::PenSpec{plt::PEN_DASHDOT, l.width, CERVENA}, area);
@@ -261,6 +286,8 @@ void CKresli::KresliPrechodne(plt::RenderTarget& t) {
     }
     PaintLine(t, l, area);
   }
+  // what the pointer drags
+  KresliTahy(t);
   // the zoom rubber band of this view
   if (view && g_ZoomObdelnik.okno == view) g_ZoomObdelnik.Kresli(t);
 }
@@ -331,9 +358,11 @@ void CKresli::KresliDoMetafilu() {
     g_Ram.meritko = s;
     g_Ram.x0 = xmin;
     g_Ram.y0 = ymin;
-    const bool ok = view->PutPictureOnClipboard(w, h, [this](plt::RenderTarget& t) {
-      kresli_na_DC(t, true);
-    });
+    // beside the bitmap the SVG of the sheet, for the programs that paste vector pictures
+    std::string svg;
+    VytvorSVG(svg);
+    const bool ok = view->PutPicturesOnClipboard(
+        w, h, [this](plt::RenderTarget& t) { kresli_na_DC(t, true); }, svg);
     metafile_vysledek = ok ? 0 : -1;
   } else {
     int hs = 0, vs = 0, hr = 0, vr = 0;

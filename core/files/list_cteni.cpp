@@ -94,10 +94,12 @@ void OznamVynechane(const std::string& cesta, const std::vector<std::pair<int, i
   constexpr size_t kNejvic = 10;
   for (size_t i = 0; i < vynechane.size() && i < kNejvic; ++i) {
     const int pole = vynechane[i].second;
-    text += "\n" + dll_lang_Format(45104, "řádek %d: %s", vynechane[i].first, Text(45105 + pole - 2, kPole[pole - 2]));
+    text += '\n';
+    text += dll_lang_Format(45104, "řádek %d: %s", vynechane[i].first, Text(45105 + pole - 2, kPole[pole - 2]));
   }
   if (vynechane.size() > kNejvic) {
-    text += "\n" + dll_lang_Format(45108, "a další (%d)", static_cast<int>(vynechane.size() - kNejvic));
+    text += '\n';
+    text += dll_lang_Format(45108, "a další (%d)", static_cast<int>(vynechane.size() - kNejvic));
   }
   plt::MessageBox(text, Text(45109, "Import"), plt::MB_ICONWARNING);
 }

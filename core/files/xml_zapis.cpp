@@ -1,11 +1,7 @@
 // The XML project writer: the whole project, or the stretch chosen for a partial save, in code
 // page 1250 with CR LF line ends.
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +16,7 @@
 #include "model/trasa.h"
 #include "model/vykres.h"
 #include "pelto_version.h"
+#include "platform/atomic_file.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
@@ -163,7 +160,7 @@ void ZapisUrovne(Zapis& z, const S_Trasa& p) {
 }
 
 void ZapisSouradnice(Zapis& z, const S_Trasa& p) {
-  if (p.x > BEZ_SOURADNIC_MEZ) {
+  if (p.MaSouradnice()) {
     z.R2("   ", "x_coord", p.x);
     z.R2("   ", "y_coord", p.y);
   }
@@ -231,32 +228,7 @@ int C_Trasa::ZapisSe_XML(const std::string& soubor, bool jen_rozsah) {
   if (r != 0) return r;
   // Written beside the target and renamed over it only when every byte is on disk, so that a
   // failed write never leaves a half-written file in place of a good one.
-  std::string docasny;
-  int fd = -1;
-  for (int pokus = 0; pokus < 100 && fd < 0; ++pokus) {
-    docasny = soubor + plt::Format(".%d.%d.tmp", static_cast<int>(getpid()), pokus);
-    fd = ::open(docasny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) return 2;
-  bool ok = true;
-  size_t hotovo = 0;
-  while (ok && hotovo < obsah.size()) {
-    const ssize_t n = ::write(fd, obsah.data() + hotovo, obsah.size() - hotovo);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-    } else {
-      hotovo += static_cast<size_t>(n);
-    }
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(docasny.c_str(), soubor.c_str()) != 0) ok = false;
-  if (!ok) {
-    ::unlink(docasny.c_str());
-    return 2;
-  }
+  if (plt::WriteFileAtomically(soubor, obsah) != 0) return 2;
   if (!jen_rozsah) zmeneno = 0;
   return 0;
 }

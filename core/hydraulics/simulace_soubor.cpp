@@ -189,7 +189,8 @@ int C_Trasa::NastavDataZ_Mouse() {
   const int otevren = OtevriVysledky(*this, soubor, pocet, n, m);
   if (otevren <= 0) return otevren;
   C_Soubor& f = *soubor;
-  if (krok > n - 1 || krok < 0) krok = 0;
+  // krok > n - 1, without the subtraction that the smallest count in a damaged header overflows
+  if (krok >= n || krok < 0) krok = 0;
   if (m != pocet) return -2;
   if (n <= 0) return -3;  // no step to read
   if (fseeko(f.get(), static_cast<off_t>(PosunKroku(krok, m)), SEEK_SET) != 0) return -3;

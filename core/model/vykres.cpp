@@ -179,7 +179,41 @@ void CVykres::NactiIni(const plt::IniFile& soubor) {
   min_vyska_m = ini.DesetinneCislo("VYSKOVE_KOTY", "min_vyska_m", "0.05");
 }
 
+namespace {
+
+// The farthest a length of the sheet may reach: 100 m of paper. A damaged VYKRES.INI or project
+// may give any int; within this bound the layout's sums and differences of lengths stay ints.
+constexpr int MAX_DELKA_LISTU = 1000000;
+
+void Omez(int& v) { v = std::clamp(v, -MAX_DELKA_LISTU, MAX_DELKA_LISTU); }
+template <class R>
+void OmezRadek(R& r) {
+  Omez(r.vyska);
+  Omez(r.vyska_popisu);
+  Omez(r.start);
+  if constexpr (requires { r.konec; }) Omez(r.konec);
+}
+
+}  // namespace
+
 void CVykres::NastavVykres() {
+  // every length and scale within the reach of the layout's arithmetic
+  for (int* v : {&ramecek_left, &ramecek_top, &ramecek_right, &ramecek_bottom, &rozpiska_odspodu, &rozpiska_zprava,
+                 &rozpiska_sirka, &rozpiska_vyska, &vzdalenost_znacek, &legenda, &meritko.meritko_delka,
+                 &meritko.meritko_vyska, &meritko.vyska, &meritko.vyska_popisu, &meritko.start,
+                 &orientace_sachet.prumer, &orientace_sachet.vyska_popisu, &orientace_sachet.start,
+                 &srovnavaci_rovina.vyska, &srovnavaci_rovina.vyska_popisu, &staniceni_radek.vyska,
+                 &staniceni_radek.vyska_popisu})
+    Omez(*v);
+  for (S_RadekTabulky* r : {&uzemi, &povrch_uzemi, &parcely, &povodi_radek, &vzdalenost_sachet, &kota_upr_terenu,
+                            &hloubka_vykopu, &kota_dna_potrubi, &kota_terenu, &sklon_delka, &dn_material_delka,
+                            &kapacita_rychlost, &navr_prutok_rychlost})
+    OmezRadek(*r);
+  OmezRadek(nazvy_sachet);
+  OmezRadek(nadpis);
+  for (int& v : rozpiska_ram) Omez(v);
+  for (int& v : rozpiska_ram_vykres) Omez(v);
+  for (int& v : tloustky) Omez(v);
   meritko_delka_f = static_cast<float>(meritko.meritko_delka * 0.1);
   meritko_vyska_f = static_cast<float>(meritko.meritko_vyska);
   dll_lang_SetKeyBoardLang(font.find(" CYR", 1) != std::string::npos ? 1049 : 1029);

@@ -173,7 +173,9 @@ class CVykres : public S_ZalohaVykresu {
   void SetDefault();
   // The values of VYKRES.INI (or their defaults); lengths scaled by meritko_vykresu.
   void NactiIni(const plt::IniFile& ini);
-  // Scales, keyboard layout from the font, and pasy.
+  // Scales, keyboard layout from the font, and pasy; first every length and scale of the
+  // sheet is brought within +-1,000,000 (100 m of paper), so that no damaged value can make the
+  // layout overflow.
   void NastavVykres();
   // true: back up font..metoda and multiply the text heights by meritko_textu; false: restore.
   void PrestavVyskuTextu(bool zvetsit);

@@ -28,6 +28,42 @@ void FlushFolder(const std::string& path) {
   ::close(d);
 }
 
+// Whether `fd` is the file that `path` names now (the name itself, not a link's target).
+bool TyzSoubor(int fd, const std::string& path) {
+  struct stat drzeny, podle_jmena;
+  return ::fstat(fd, &drzeny) == 0 && ::lstat(path.c_str(), &podle_jmena) == 0 &&
+         drzeny.st_dev == podle_jmena.st_dev && drzeny.st_ino == podle_jmena.st_ino;
+}
+
+// Removes what stands under a temporary name: the file of a save that was killed, or of one that
+// still runs, which is waited for (its lock is taken first), so that two saves take turns and a
+// running save never loses its file. True when the name is free again.
+bool OdstranZbytek(const std::string& temp) {
+  errno = 0;
+  const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    // A link (not followed), or a file we may not read: nothing to wait for.
+    if (errno == ENOENT) return true;
+    return ::unlink(temp.c_str()) == 0 || errno == ENOENT;
+  }
+  struct stat st;
+  bool volno = false;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    // The save we waited for has put its file in place: the name is free.
+    volno = !TyzSoubor(fd, temp) || ::unlink(temp.c_str()) == 0 || errno == ENOENT;
+  } else if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    volno = ::rmdir(temp.c_str()) == 0;
+  } else {
+    volno = ::unlink(temp.c_str()) == 0 || errno == ENOENT;
+  }
+  const int e = errno;
+  ::close(fd);  // the lock goes after the name
+  errno = e;
+  return volno;
+}
+
 }  // namespace
 
 std::string SaveTarget(const std::string& path) {
@@ -64,16 +100,22 @@ AtomicFile::~AtomicFile() { Abandon(); }
 int AtomicFile::Open() {
   Abandon();
   error_ = 0;
-  bool smazano = false;
+  struct stat cil;
+  const bool cil_existuje = ::stat(target_.c_str(), &cil) == 0;
+  // A save may not do what writing the file in place could not: a file we may not write stays.
+  if (cil_existuje && ::access(target_.c_str(), W_OK) != 0) return error_ = errno;
   for (int pokus = 0; pokus < 100; ++pokus) {
-    int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    // Always a file of our own making, never what stands under the name (a link, a pipe, a
+    // leftover with another mode). Until the commit gives it the target's mode, a file that
+    // replaces an existing one is readable by us alone: a private project stays private during
+    // its save.
+    const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                          cil_existuje ? 0600 : 0666);
     if (fd < 0) {
-      // A leftover of another user's killed save that we may not write: it is only a leftover.
-      if (errno == EACCES && !smazano && ::unlink(temp_.c_str()) == 0) {
-        smazano = true;
-        continue;
-      }
-      return error_ = errno;
+      const int e = errno;
+      if (e != EEXIST) return error_ = e;
+      if (!OdstranZbytek(temp_)) return error_ = errno ? errno : EEXIST;
+      continue;
     }
     int r;
     while ((r = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
@@ -83,20 +125,14 @@ int AtomicFile::Open() {
       ::close(fd);
       return error_ = e;
     }
-    // While we waited, the other save may have renamed this very file over the target: then the
-    // lock is on the target, and the temporary name must be opened anew.
-    struct stat drzeny, podle_jmena;
-    if (::fstat(fd, &drzeny) == 0 && ::stat(temp_.c_str(), &podle_jmena) == 0 &&
-        drzeny.st_dev == podle_jmena.st_dev && drzeny.st_ino == podle_jmena.st_ino) {
-      if (::ftruncate(fd, 0) != 0) {
-        const int e = errno;
-        ::close(fd);
-        return error_ = e;
-      }
-      fd_ = fd;
-      return 0;
+    // Between our creating the file and locking it, the next save may have taken it for a
+    // leftover and removed it: then the name must be taken anew.
+    if (!TyzSoubor(fd, temp_)) {
+      ::close(fd);
+      continue;
     }
-    ::close(fd);
+    fd_ = fd;
+    return 0;
   }
   return error_ = EBUSY;
 }
@@ -121,7 +157,17 @@ int AtomicFile::Commit() {
   int e = error_;
   if (!e && ::fsync(fd_) != 0) e = errno;
   struct stat st;
-  if (!e && ::stat(target_.c_str(), &st) == 0 && ::fchmod(fd_, st.st_mode & 07777) != 0) e = errno;
+  if (!e && ::stat(target_.c_str(), &st) == 0) {
+    // The replaced file's owner and group where we may give them (always for the administrator,
+    // the group for its members), then its permission bits.
+    if (::fchown(fd_, st.st_uid, st.st_gid) != 0) (void)!::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
+    if (::fchmod(fd_, st.st_mode & 07777) != 0) e = errno;
+  }
+  // Only our own file is renamed into place, never one that took its name meanwhile.
+  if (!e) {
+    errno = 0;
+    if (!TyzSoubor(fd_, temp_)) e = errno ? errno : EEXIST;
+  }
   if (!e && std::rename(temp_.c_str(), target_.c_str()) != 0) e = errno;
   if (e) {
     error_ = e;
@@ -137,7 +183,7 @@ int AtomicFile::Commit() {
 
 void AtomicFile::Abandon() {
   if (fd_ < 0) return;
-  ::unlink(temp_.c_str());  // still ours: we hold its lock
+  if (TyzSoubor(fd_, temp_)) ::unlink(temp_.c_str());  // ours: we hold its lock
   ::close(fd_);
   fd_ = -1;
 }

@@ -4,10 +4,12 @@
 // flushed to the disk, and only then renamed over the target.
 //
 // Every target has one temporary name (".<name>.save~" in the target's folder), so a save killed
-// half way leaves at most that one file, which the next save of the same target takes over. The
+// half way leaves at most that one file, which the next save of the same target removes. The
 // temporary file is locked while it is written: two programs saving the same target at once take
 // turns instead of writing into each other's data. A symbolic link is followed: the file it names
-// is written and the link stays. A replaced file keeps its permission bits.
+// is written and the link stays. A replaced file keeps its permission bits (and its owner and
+// group where the system lets us give them); until then the new data are readable by us alone. A
+// file that we may not write is not replaced (EACCES), as writing it in place would fail.
 
 #include <string>
 #include <string_view>
@@ -30,8 +32,9 @@ class AtomicFile {
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
-  // Creates (or takes over) the temporary file, empty, and locks it. 0, or the errno of the
-  // failure.
+  // Creates the temporary file, empty, and locks it; whatever a killed save left under the name
+  // is removed first, and a save of the same target that still runs is waited for. 0, or the
+  // errno of the failure.
   int Open();
   // Appends data. 0, or the errno of the failure; after a failure Commit fails too.
   int Write(std::string_view data);

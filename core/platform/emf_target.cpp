@@ -4,12 +4,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <libEMF/emf.h>
+
+#include "platform/atomic_file.h"
 
 namespace plt {
 
@@ -63,8 +64,7 @@ std::vector<WCHAR> Wide(std::string_view s) {
 struct EmfTarget::Impl {
   HDC dc = 0;
   FILE* fp = nullptr;
-  std::string path;
-  std::string temp;
+  std::unique_ptr<AtomicFile> file;  // libEMF writes its temporary file through `fp`
   HPEN pen = 0;
   HBRUSH brush = 0;
   HFONT font = 0;
@@ -81,10 +81,7 @@ struct EmfTarget::Impl {
       std::fclose(fp);
       fp = nullptr;
     }
-    if (!temp.empty()) {
-      ::unlink(temp.c_str());
-      temp.clear();
-    }
+    file.reset();  // the temporary file goes, the old file stays
   }
 };
 
@@ -96,12 +93,15 @@ bool EmfTarget::IsOpen() const { return impl_->dc != 0; }
 
 bool EmfTarget::Begin(const std::string& path, const Rect& frame, const std::string& description) {
   impl_->Discard();
-  impl_->path = path;
-  impl_->temp = path + ".tmp~";
   impl_->failed = false;
-  impl_->fp = std::fopen(impl_->temp.c_str(), "wb");
+  impl_->file = std::make_unique<AtomicFile>(path);
+  if (impl_->file->Open() != 0) {
+    impl_->file.reset();
+    return false;
+  }
+  impl_->fp = std::fopen(impl_->file->TempPath().c_str(), "wb");
   if (!impl_->fp) {
-    impl_->temp.clear();
+    impl_->file.reset();
     return false;
   }
   RECT r{frame.left, frame.top, frame.right, frame.bottom};
@@ -190,11 +190,10 @@ bool EmfTarget::End() {
   if (std::fflush(impl_->fp) != 0 || std::ferror(impl_->fp)) ok = false;
   if (std::fclose(impl_->fp) != 0) ok = false;
   impl_->fp = nullptr;
-  if (ok && !InsertComments(impl_->temp, impl_->comments)) ok = false;
+  if (ok && !InsertComments(impl_->file->TempPath(), impl_->comments)) ok = false;
   impl_->comments.clear();
-  if (ok && std::rename(impl_->temp.c_str(), impl_->path.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(impl_->temp.c_str());
-  impl_->temp.clear();
+  if (ok && impl_->file->Commit() != 0) ok = false;
+  impl_->file.reset();  // after a failure the temporary file goes
   return ok;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Enhanced metafile output through libEMF. The calls go through one to one (pens, fonts with
 // escapement and width, text alignment), so the file is what a device context would record.
-// The file is written beside its final name and renamed into place only when complete.
+// The file is written through the save helper (atomic_file.h): beside its final name, renamed into
+// place only when complete.
 
 #include <memory>
 #include <string>

@@ -93,7 +93,7 @@ const Tabulka1250& Tabulka() {
 }
 
 bool Encode(std::string_view utf8, std::string& out, EncodingError* error, const char* replacement,
-            size_t* replaced) {
+            size_t* replaced, void (*escape)(char32_t, std::string&) = nullptr) {
   const Tabulka1250& t = Tabulka();
   std::string result;
   result.reserve(utf8.size());
@@ -107,6 +107,8 @@ bool Encode(std::string_view utf8, std::string& out, EncodingError* error, const
       auto it = len == 0 ? t.zpet.end() : t.zpet.find(c);
       if (it != t.zpet.end()) {
         result += it->second;
+      } else if (escape) {
+        escape(len == 0 ? U'\uFFFD' : c, result);
       } else if (replacement) {
         result += *replacement;
         ++*replaced;
@@ -137,6 +139,12 @@ size_t Utf8ToCp1250Replacing(std::string_view utf8, std::string& out, char repla
   size_t replaced = 0;
   Encode(utf8, out, nullptr, &replacement, &replaced);
   return replaced;
+}
+
+std::string Utf8ToCp1250Escaped(std::string_view utf8, void (*escape)(char32_t, std::string&)) {
+  std::string out;
+  Encode(utf8, out, nullptr, nullptr, nullptr, escape);
+  return out;
 }
 
 std::string Cp1250ToUtf8(std::string_view cp1250) {

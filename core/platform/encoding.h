@@ -25,6 +25,10 @@ bool Utf8ToCp1250(std::string_view utf8, std::string& out, EncodingError* error 
 // For callers that have already told the user. Returns how many characters were replaced.
 size_t Utf8ToCp1250Replacing(std::string_view utf8, std::string& out, char replacement = '?');
 
+// The same for a format with an escape of its own: every character 1250 cannot hold (an invalid
+// byte counts as U+FFFD) is handed to `escape`, which appends the format's form of it.
+std::string Utf8ToCp1250Escaped(std::string_view utf8, void (*escape)(char32_t, std::string&));
+
 // Code page 1250 -> UTF-8. Never fails: the five bytes 1250 leaves undefined (0x81, 0x83, 0x88,
 // 0x90, 0x98) become the control characters U+0081... so that they survive a round trip.
 std::string Cp1250ToUtf8(std::string_view cp1250);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,22 @@ struct MenuItem {
   bool checked = false;
 };
 
+// A one-line edit box that the view makes as its child (the in-place edit of the drawing).
+// Destroying it removes the control, also while the control's own key event is being handled:
+// the control itself goes only after that event.
+class EditBox {
+ public:
+  virtual ~EditBox() = default;
+  virtual std::string GetText() = 0;
+  virtual void SetText(const std::string& utf8) = 0;
+  // Selects characters `from` to `to` (past the end: to the end) and scrolls the caret into view.
+  virtual void SetSelection(int from, int to) = 0;
+  virtual void SetFocus() = 0;
+  virtual void CaptureMouse() = 0;
+  // Lets the mouse go when the box holds it (also after the toolkit took it away).
+  virtual void ReleaseMouse() = 0;
+};
+
 class ViewServices {
  public:
   virtual ~ViewServices() = default;
@@ -59,6 +76,25 @@ class ViewServices {
   // Puts a picture of `width` x `height` pixels, painted by `paint`, on the clipboard.
   virtual bool PutPictureOnClipboard(int width, int height,
                                      const std::function<void(RenderTarget&)>& paint) = 0;
+  // Makes an edit box with the control id `id` over `rect` (the box may be taller where the
+  // toolkit needs it, growing upwards from the bottom edge). Every key pressed in it goes first
+  // to `on_key` (the drawing's key numbers); when that returns true the box does not see the key.
+  // Null when the view cannot make one.
+  virtual std::unique_ptr<EditBox> CreateEditBox(const Rect& rect, int id,
+                                                 std::function<bool(unsigned key)> on_key) {
+    (void)rect;
+    (void)id;
+    (void)on_key;
+    return nullptr;
+  }
+  // The same picture, and beside it the SVG text `svg` (when not empty) for the programs that
+  // paste vector pictures.
+  virtual bool PutPicturesOnClipboard(int width, int height,
+                                      const std::function<void(RenderTarget&)>& paint,
+                                      const std::string& svg) {
+    (void)svg;
+    return PutPictureOnClipboard(width, height, paint);
+  }
 };
 
 // The status bar panes that the engine writes.

@@ -3,6 +3,7 @@
 #include "platform/view_services_wx.h"
 
 #include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/gdicmn.h>
@@ -27,11 +28,28 @@ wxBitmap PaintToBitmap(int width, int height, const std::function<void(RenderTar
 }
 
 bool PutBitmapOnClipboard(int width, int height, const std::function<void(RenderTarget&)>& paint) {
+  return PutBitmapAndSvgOnClipboard(width, height, paint, std::string());
+}
+
+bool PutBitmapAndSvgOnClipboard(int width, int height,
+                                const std::function<void(RenderTarget&)>& paint,
+                                const std::string& svg) {
   if (width < 1 || height < 1) return false;
   wxBitmap bmp = PaintToBitmap(width, height, paint);
   if (!wxTheClipboard->Open()) return false;
   wxTheClipboard->Clear();
-  const bool ok = wxTheClipboard->SetData(new wxBitmapDataObject(bmp));
+  wxDataObject* data = nullptr;
+  if (svg.empty()) {
+    data = new wxBitmapDataObject(bmp);
+  } else {
+    auto* obe = new wxDataObjectComposite;
+    obe->Add(new wxBitmapDataObject(bmp), true);
+    auto* vektor = new wxCustomDataObject(wxDataFormat("image/svg+xml"));
+    vektor->SetData(svg.size(), svg.data());
+    obe->Add(vektor);
+    data = obe;
+  }
+  const bool ok = wxTheClipboard->SetData(data);
   wxTheClipboard->Close();
   return ok;
 }
@@ -113,6 +131,12 @@ void WxViewServices::ScreenMetrics(int& width_mm, int& height_mm, int& width_px,
 bool WxViewServices::PutPictureOnClipboard(int width, int height,
                                            const std::function<void(RenderTarget&)>& paint) {
   return PutBitmapOnClipboard(width, height, paint);
+}
+
+bool WxViewServices::PutPicturesOnClipboard(int width, int height,
+                                            const std::function<void(RenderTarget&)>& paint,
+                                            const std::string& svg) {
+  return PutBitmapAndSvgOnClipboard(width, height, paint, svg);
 }
 
 }  // namespace plt

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>
@@ -20,6 +21,10 @@ wxBitmap PaintToBitmap(int width, int height, const std::function<void(RenderTar
 
 // Puts a bitmap painted by `paint` on the clipboard; false when the clipboard cannot be opened.
 bool PutBitmapOnClipboard(int width, int height, const std::function<void(RenderTarget&)>& paint);
+// The same with the SVG text `svg` beside it (as "image/svg+xml"), when it is not empty.
+bool PutBitmapAndSvgOnClipboard(int width, int height,
+                                const std::function<void(RenderTarget&)>& paint,
+                                const std::string& svg);
 
 // The picture of the sheet, kept until its key changes (the engine's VratKlicListu: display
 // list, transform and client size) or the view's size does.
@@ -58,6 +63,12 @@ class WxViewServices : public ViewServices {
   void ScreenMetrics(int& width_mm, int& height_mm, int& width_px, int& height_px) override;
   bool PutPictureOnClipboard(int width, int height,
                              const std::function<void(RenderTarget&)>& paint) override;
+  bool PutPicturesOnClipboard(int width, int height,
+                              const std::function<void(RenderTarget&)>& paint,
+                              const std::string& svg) override;
+  // A wxTextCtrl child of the window (platform/edit_box_wx.cpp).
+  std::unique_ptr<EditBox> CreateEditBox(const Rect& rect, int id,
+                                         std::function<bool(unsigned key)> on_key) override;
 
  private:
   wxWindow* window_;

@@ -47,6 +47,9 @@ class WxTarget : public RenderTarget {
   }
   // Draws the lines held back for one stroke.
   void Flush();
+  // Styled pens of any width keep their dashes (the printer's); by default a styled pen wider
+  // than one pixel draws solid, as the screen always did.
+  void SetStyledWidePens(bool keep) { styled_wide_ = keep; }
 
  private:
   wxDC& dc_;
@@ -60,6 +63,7 @@ class WxTarget : public RenderTarget {
   std::map<std::pair<std::string, int>, wxFont> fonts_;  // by face and height
   Rect area_{};
   bool has_area_ = false;
+  bool styled_wide_ = false;
 };
 
 }  // namespace plt

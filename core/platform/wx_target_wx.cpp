@@ -41,7 +41,9 @@ WxTarget::~WxTarget() {
 
 void WxTarget::SetPen(const PenSpec& p) {
   Flush();
-  const int style = EffectivePenStyle(p.style, p.width);
+  const int style = styled_wide_ && p.style >= PEN_DASH && p.style <= PEN_DASHDOTDOT
+                        ? p.style
+                        : EffectivePenStyle(p.style, p.width);
   if (style == PEN_NULL) {
     dc_.SetPen(*wxTRANSPARENT_PEN);
     return;

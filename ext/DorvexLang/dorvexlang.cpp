@@ -144,8 +144,25 @@ const Entry* Find(int id) {
   return it == s.texts.end() ? nullptr : &it->second;
 }
 
+// The widest field and the longest precision a text may ask for: a catalogue text can make no
+// message longer than the texts of the program would be.
+constexpr int kMaxWidth = 64;
+
+// Reads the digits of a width or precision at `p`; false when they ask for more than kMaxWidth.
+bool BoundedNumber(const char*& p) {
+  int n = 0;
+  while (*p >= '0' && *p <= '9') {
+    n = n * 10 + (*p++ - '0');
+    if (n > kMaxWidth) return false;
+  }
+  return true;
+}
+
 // The argument types a printf format takes, one letter each; false for a directive that is
-// malformed or that no program text may use (%n, positional arguments, wide strings).
+// malformed, that no program text may use (%n, positional arguments, wide strings) or that asks
+// for a field wider than kMaxWidth. A width or precision taken from the arguments ('*') is a
+// letter of its own: only a text that takes one where the program's text does may take one, so
+// a catalogue can never turn a number the program prints into the width of a field.
 bool Signature(const char* f, std::string& sig) {
   sig.clear();
   for (const char* p = f; *p; ++p) {
@@ -154,19 +171,19 @@ bool Signature(const char* f, std::string& sig) {
     if (*p == '%') continue;
     while (*p == '-' || *p == '+' || *p == ' ' || *p == '#' || *p == '0' || *p == '\'') ++p;
     if (*p == '*') {
-      sig += 'i';
+      sig += 'w';
       ++p;
     } else {
-      while (*p >= '0' && *p <= '9') ++p;
+      if (!BoundedNumber(p)) return false;
       if (*p == '$') return false;
     }
     if (*p == '.') {
       ++p;
       if (*p == '*') {
-        sig += 'i';
+        sig += 'w';
         ++p;
-      } else {
-        while (*p >= '0' && *p <= '9') ++p;
+      } else if (!BoundedNumber(p)) {
+        return false;
       }
     }
     std::string len;

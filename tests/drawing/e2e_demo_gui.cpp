@@ -5,28 +5,15 @@
 #include <gtest/gtest.h>
 #include <wx/wx.h>
 
+#include "builder_png.h"
+#include "demo_wx.h"
 #include "drawing/ram.h"
-#include "files/e2e_otevreni.h"
 #include "platform/wx_target.h"
 
 namespace {
 
-class DemoPng : public e2e::Otevreni {
+class DemoPng : public DemoWx {
  protected:
-  void SetUp() override {
-    static int argc = 1;
-    static char jmeno[] = "e2e_demo";
-    static char* argv[] = {jmeno, nullptr};
-    wxApp::SetInstance(new wxApp);
-    ASSERT_TRUE(wxEntryStart(argc, argv));
-    wxInitAllImageHandlers();
-    e2e::Otevreni::SetUp();
-  }
-  void TearDown() override {
-    e2e::Otevreni::TearDown();
-    g_Ram.SmazHistorii();
-    wxEntryCleanup();
-  }
   // Paints the sheet as `okno` (sheet units; the whole sheet when null) shows it.
   wxImage Namaluj(const plt::Rect* okno) {
     kresli_->Zoom(plt::Rect{0, 0, W, H}, 1);
@@ -82,6 +69,10 @@ TEST_F(DemoPng, SheetIsPaintedWithItsFrameAndProfile) {
                                            << " at " << qx << " " << qy;
   }
   EXPECT_GE(linek, 4);
+  // and every element the sheet shows
+  const builder_png::S_Kontrola cely_list = builder_png::ZkontrolujInkoust(*kresli_, cely);
+  EXPECT_GT(cely_list.zkontrolovano, 200);
+  for (const std::string& c : cely_list.chybi) ADD_FAILURE() << "not inked: " << c;
 
   // and the profile with its level rows up close: the pipe is inked at every manhole
   const int xl = static_cast<int>(trasa_->hlava->data->staniceni * 10) - 250;
@@ -98,6 +89,9 @@ TEST_F(DemoPng, SheetIsPaintedWithItsFrameAndProfile) {
     const int qx = g_Ram.PrevedXNaOkno(x), qy = g_Ram.PrevedYNaOkno(y);
     EXPECT_GT(Inkoust(blizko, qx, qy, 3), 0) << "pipe at " << s->staniceni << " -> " << qx << " " << qy;
   }
+  const builder_png::S_Kontrola profil = builder_png::ZkontrolujInkoust(*kresli_, blizko);
+  EXPECT_GT(profil.zkontrolovano, 100);
+  for (const std::string& c : profil.chybi) ADD_FAILURE() << "not inked up close: " << c;
   // the strip rows with the manhole names and connections, for looking at
   const plt::Rect pasy{xl, -2560, xr, -2150};
   Uloz(Namaluj(&pasy), "e2e_demo_pasy");

@@ -9,6 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "DorvexLang/dorvexlang.h"
 #include "builder_prostredi.h"
@@ -169,7 +173,37 @@ TEST_F(Kontrola, ReportFolderIsCreatedAndTheReportReplaced) {
   Nacti("kontrola.trasa");
   EXPECT_GT(kresli->NastavKresliChyby(), 0);
   EXPECT_NE(Zprava().find("protispád"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(slozka + "/Dorvex/last_err_s.txt.tmp"));
+  int souboru = 0;
+  for (const auto& e : std::filesystem::directory_iterator(slozka + "/Dorvex")) souboru += e.path().filename() != "last_err_s.txt";
+  EXPECT_EQ(souboru, 0) << "a temporary file was left beside the report";
+}
+
+// Two programs of the same user run the check at once: both succeed, each time, and the report
+// is always one whole report.
+TEST_F(Kontrola, TwoChecksAtOnceTakeTurns) {
+  Nacti("kontrola.trasa");
+  const int ocekavano = kresli->NastavKresliChyby();
+  ASSERT_GT(ocekavano, 0);
+  const std::string cela = Zprava();
+  std::vector<pid_t> programy;
+  for (int k = 0; k < 2; ++k) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int spatne = 0;
+      for (int i = 0; i < 40; ++i) spatne += kresli->NastavKresliChyby() != ocekavano;
+      ::_exit(spatne);
+    }
+    programy.push_back(pid);
+  }
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(Zprava(), cela) << "a reader saw a partial report";
+  for (pid_t p : programy) {
+    int st = 0;
+    ::waitpid(p, &st, 0);
+    EXPECT_TRUE(WIFEXITED(st)) << "a check crashed";
+    EXPECT_EQ(WEXITSTATUS(st), 0) << "checks that failed in one program";
+  }
+  EXPECT_EQ(Zprava(), cela);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The profile builder's layout rules, the sound forms of its faults and the lookups of the
 // verticals.
 
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 
 #include "builder_prostredi.h"
 #include "builder_trasy.h"
 #include "drawing/profil.h"
 #include "drawing/profil_vypis.h"
+#include "platform/recording_target.h"
 
 namespace {
 
@@ -28,7 +31,7 @@ TEST_F(BuilderTest, TextHeightsComeBackOnEveryWayOut) {
   EXPECT_EQ(Vysky(Vykres()), pred);
   // the rebuild itself used the scaled heights: stationing texts are twice the row's height
   auto radky = RadkyVypisu(*kresli);
-  EXPECT_GT(PocetRadku(radky, "T 1 a10", "h" + std::to_string(2 * pred[3]) + " "), 0);
+  EXPECT_GT(PocetRadku(radky, "T 1 a10", plt::Format("h%d ", 2 * pred[3])), 0);
 }
 
 TEST_F(BuilderTest, EmptyRouteEmptiesTheDisplayList) {
@@ -38,6 +41,53 @@ TEST_F(BuilderTest, EmptyRouteEmptiesTheDisplayList) {
   trasa->SmazVse();
   kresli->UpdatePP(false);
   EXPECT_TRUE(RadkyVypisu(*kresli).empty());
+}
+
+// The display list points at route records: after any removal of records it is rebuilt or
+// emptied before the next paint, and what held its nodes or records forgets them with it.
+TEST_F(BuilderTest, DisplayListAfterRecordsAreRemoved) {
+  ASSERT_EQ(NactiTrasu(CestaFixture("sachty.trasa")), "");
+  kresli->UpdatePP(false);
+  EXPECT_FALSE(kresli->JeListZastaraly());
+  // the selection popup and a caller that kept a line of the old list
+  kresli->vyber[0] = kresli->l_head;
+  kresli->vyber[1] = kresli->l_tail;
+  kresli->pocet_vyberu = 2;
+  C_Line* drzena = nullptr;
+  for (SL_Line* u = kresli->l_head; u && !drzena; u = u->next) {
+    if (u->line->owner) drzena = u->line;
+  }
+  ASSERT_TRUE(drzena);
+  ASSERT_TRUE(trasa->VyjmiZListu(trasa->konec->data));
+  EXPECT_TRUE(kresli->JeListZastaraly());
+  kresli->UpdatePP(false);
+  EXPECT_FALSE(kresli->JeListZastaraly());
+  EXPECT_EQ(kresli->pocet_vyberu, 0);
+  for (SL_Line* v : kresli->vyber) EXPECT_EQ(v, nullptr);
+  // the storage of a line stays for the next list, but it names no record once emptied
+  kresli->UvolniVektory();
+  EXPECT_EQ(drzena->owner, nullptr);
+  // emptying is the other way to keep the contract
+  kresli->UpdatePP(false);
+  trasa->SmazVse();
+  EXPECT_TRUE(kresli->JeListZastaraly());
+  kresli->UvolniVektory();
+  EXPECT_FALSE(kresli->JeListZastaraly());
+}
+
+TEST_F(BuilderTest, PaintOfAListOlderThanARemovalIsCaught) {
+  ASSERT_EQ(NactiTrasu(CestaFixture("sachty.trasa")), "");
+  kresli->UpdatePP(false);
+  trasa->SmazVse();
+  plt::RecordingTarget t;
+#ifndef NDEBUG
+  EXPECT_DEATH(kresli->KresliList(t, false), "display list");
+#else
+  // a release build paints nothing of it rather than follow freed records
+  kresli->KresliList(t, false);
+  EXPECT_TRUE(t.Of(plt::RecordingTarget::Kind::Line).empty());
+  EXPECT_EQ(kresli->VratPrvniLine(), nullptr);
+#endif
 }
 
 TEST_F(BuilderTest, FoldMarks) {
@@ -157,6 +207,28 @@ TEST_F(BuilderTest, BadScaleNeverDivides) {
   for (size_t i = 0; i < dobre.size(); ++i) jine += dobre[i] != spatne[i];
   EXPECT_EQ(jine, 1);
   EXPECT_EQ(PocetRadku(spatne, "T 1 a8 ", "1:0 / 1:-5"), 1);
+}
+
+// A damaged VYKRES.INI (or project) may give any int for a length or a scale of the sheet: the
+// sheet is still laid out, without one overflow, and a rebuild leaves the settings as they were.
+TEST_F(BuilderTest, AbsurdSettingsNeverOverflow) {
+  ASSERT_EQ(NactiTrasu(CestaFixture("sachty.trasa")), "");
+  const char* data = std::getenv("PELTO_DATA_DIR");
+  const std::string puvodni = data ? data : "";
+  const char* fixtures = std::getenv("PELTO_FIXTURES");
+  for (const char* slozka : {"vykres_nejmensi", "vykres_nejvetsi"}) {
+    SCOPED_TRACE(slozka);
+    setenv("PELTO_DATA_DIR", (std::string(fixtures ? fixtures : "tests/fixtures/") + "platform/" + slozka).c_str(), 1);
+    Vykres()->SetDefault();
+    setenv("PELTO_DATA_DIR", puvodni.c_str(), 1);
+    // the record keeps the lengths within 100 m of paper
+    ASSERT_TRUE(Vykres()->ramecek_left == -1000000 || Vykres()->ramecek_left == 1000000) << "the fixture was not read";
+    const S_ZalohaVykresu pred = *Vykres();
+    kresli->UpdatePP(false);
+    kresli->UpdatePP(false);
+    EXPECT_FALSE(RadkyVypisu(*kresli).empty());
+    EXPECT_TRUE(static_cast<const S_ZalohaVykresu&>(*Vykres()) == pred);
+  }
 }
 
 TEST_F(BuilderTest, AutomaticDatumRaisedInOneStep) {

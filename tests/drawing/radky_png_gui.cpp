@@ -1,5 +1,6 @@
-// The fixture sheets of the hydraulic rows and the object symbols painted into PNGs of the test
-// output folder, whole and up close, for people to look at.
+// The fixture sheets of the hydraulic rows and the object symbols painted into bitmaps, whole and
+// up close, each element of the display list inked where the dump puts it; the PNGs stay in the
+// test output folder for people to look at.
 
 #include <fstream>
 
@@ -25,14 +26,14 @@ TEST_P(RadkyPng, SheetToPng) {
   }
   ASSERT_EQ(NactiRows(skript), "");
   kresli->UpdatePP(false);
-  Uloz(jmeno, nullptr);
+  Uloz(jmeno, nullptr, 150);
   // the profile up close: the object labels, the level rows and the hydraulic rows
   const int xl = static_cast<int>(trasa->hlava->data->staniceni * 10) - 150;
   const int xr = static_cast<int>(trasa->PosledniPlatneStaniceni() * 10) + 150;
   const plt::Rect detail{xl, -1500, xr, -300};
-  Uloz(jmeno + "_profil", &detail);
+  Uloz(jmeno + "_profil", &detail, 70);
   const plt::Rect tabulka{xl, -300, xr, 400};
-  Uloz(jmeno + "_tabulka", &tabulka);
+  Uloz(jmeno + "_tabulka", &tabulka, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RadkyPng,

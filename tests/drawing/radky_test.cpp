@@ -255,7 +255,7 @@ TEST_F(Radky, StretchWithoutAMaterialShowsNoCapacityOrDesignFlow) {
   Hotovo();
   auto hodnoty = [](const std::vector<std::string>& v, int y) {
     int n = 0;
-    for (const auto& s : v) n += s.rfind("T 1 a14 ", 0) == 0 && s.find(" " + std::to_string(y) + " h") != std::string::npos;
+    for (const auto& s : v) n += s.rfind("T 1 a14 ", 0) == 0 && s.find(plt::Format(" %d h", y)) != std::string::npos;
     return n;
   };
   const auto v = Postav();

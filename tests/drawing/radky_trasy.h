@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "builder_trasy.h"
 #include "model/profily.h"
 #include "model/trasa.h"
@@ -68,9 +70,10 @@ inline std::string NactiRows(const std::string& cesta) {
     else zaklad << radek << "\n";
   }
   const char* out = std::getenv("PELTO_TEST_OUT");
-  // one scratch file per script: the test programs run side by side
-  const std::string docasny =
-      std::string(out ? out : "/tmp/") + "zaklad_" + cesta.substr(cesta.find_last_of('/') + 1);
+  // one scratch file per script and process: several tests read one script side by side
+  const std::string docasny = std::string(out ? out : "/tmp/") + "zaklad_" +
+                              std::to_string(::getpid()) + "_" +
+                              cesta.substr(cesta.find_last_of('/') + 1);
   { std::ofstream(docasny) << zaklad.str(); }
   std::string chyba = NactiTrasu(docasny);
   if (!chyba.empty()) return chyba;

@@ -102,6 +102,8 @@ TEST_F(LangFixture, FormatUsesTheCatalogueTextOnlyWhenItsConversionsMatch) {
   EXPECT_EQ(dll_lang_Format(15, "Procento 100%%"), "Procento 100%");  // a lone % is no format
   EXPECT_EQ(dll_lang_Format(16, "%0.2lf", 1.0 / 3.0), "Šířka    0.333 a %");
   EXPECT_EQ(dll_lang_Format(1, "Jedna"), "Jedna");
+  // a field of 666 million blanks is refused like a mismatch
+  EXPECT_EQ(dll_lang_Format(18, "%9.2lf\t\tkřížení", 12.5), "    12.50\t\tkřížení");
 }
 
 TEST_F(LangFixture, FormatIsLocaleFree) {
@@ -123,7 +125,14 @@ const MatchCase kMatchCases[] = {
     {"%0.2lf", "%8.3f", true},
     {"%s: %0.2lf", "%s: %g", true},
     {"a %% b", "c %% d", true},
-    {"%*d", "%d %d", true},
+    {"%*d", "%*d", true},
+    {"%*d", "%d %d", false},  // a printed number never becomes a field width
+    {"%.*f", "%.*lf", true},
+    {"%64.64f", "%f", true},
+    {"%65d", "%d", false},    // no field wider than the program's texts would ask for
+    {"%.65f", "%f", false},
+    {"%9.666666666lf", "%9.2lf", false},
+    {"%99999999999999999999d", "%d", false},
     {"%d", "%s", false},
     {"%ld", "%d", false},
     {"%d %d", "%d", false},

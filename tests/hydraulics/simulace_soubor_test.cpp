@@ -159,19 +159,25 @@ TEST(SouborMouse, ChybySouboru) {
     std::string bajty;
     int krok;
     int krok_vysledek, max_vysledek;
+    int krok_po;  // the step the playback stands at after the read
   };
   std::string kratky = Soubor(3, 2, 3);
   kratky.resize(8 + 48 + 8 + 20 + 7);  // step 1 ends inside its second manhole
   const Pripad pripady[] = {
-      {"dobry", Soubor(3, 2, 3), 2, 2, 2},
-      {"o sachtu mene", Soubor(3, 1, 3), 0, -2, -2},
-      {"o sachtu vice", Soubor(3, 3, 3), 0, -2, -2},
-      {"kratky", kratky, 1, -3, -3},
-      {"hlavicka", std::string("\x03\x00\x00\x00\x02", 5), 0, -3, -3},
-      {"prazdny", std::string(), 0, -3, -3},
-      {"N obrovske", Soubor(0x7fffffff, 2, 2), 1, 2, -3},
-      {"N zaporne", Soubor(-4, 2, 2), 0, -3, -3},
-      {"N nula", Soubor(0, 2, 0), 0, -3, 2},
+      {"dobry", Soubor(3, 2, 3), 2, 2, 2, 2},
+      {"o sachtu mene", Soubor(3, 1, 3), 0, -2, -2, 0},
+      {"o sachtu vice", Soubor(3, 3, 3), 0, -2, -2, 0},
+      {"kratky", kratky, 1, -3, -3, 1},
+      {"hlavicka", std::string("\x03\x00\x00\x00\x02", 5), 0, -3, -3, 0},
+      {"prazdny", std::string(), 0, -3, -3, 0},
+      {"N obrovske", Soubor(0x7fffffff, 2, 2), 1, 2, -3, 1},
+      {"N zaporne", Soubor(-4, 2, 2), 0, -3, -3, 0},
+      {"N nula", Soubor(0, 2, 0), 0, -3, 2, 0},
+      // the extreme counts of a damaged header: no step to read, and the step starts again at 0
+      {"N nejmensi", Soubor(INT32_MIN, 2, 2), 1, -3, -3, 0},
+      {"N a M nejmensi", Soubor(INT32_MIN, INT32_MIN, 0), 1, -2, -2, 0},
+      {"N a M nejvetsi", Soubor(INT32_MAX, INT32_MAX, 0), 1, -2, -2, 1},
+      {"M nejvetsi", Soubor(3, INT32_MAX, 0), 1, -2, -2, 1},
   };
   for (const Pripad& p : pripady) {
     Zapis(cesta, p.bajty);
@@ -180,6 +186,7 @@ TEST(SouborMouse, ChybySouboru) {
     for (C_Sach* s : r.sachty) s->krok_data.prutok = s->max_data.prutok = -77;
     r.t.krok = p.krok;
     EXPECT_EQ(r.t.NastavDataZ_Mouse(), p.krok_vysledek) << p.nazev;
+    EXPECT_EQ(r.t.krok, p.krok_po) << p.nazev;
     EXPECT_EQ(r.t.simulace_nactena, 1) << p.nazev;
     EXPECT_EQ(r.t.NastavMaxDataZ_Mouse(), p.max_vysledek) << p.nazev;
     EXPECT_EQ(r.t.simulace_nactena, 1) << p.nazev;

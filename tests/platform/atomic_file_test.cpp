@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +19,38 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Runs `f` as a user without privileges (the administrator writes every file, so what a user may
+// not write is shown by one who is not): in a child process that becomes "nobody" when we are
+// the administrator, here otherwise. The text `f` returns is the failure, empty when it passed.
+template <class F>
+std::string AsUnprivileged(F f) {
+  if (::geteuid() != 0) return f();
+  int roura[2];
+  if (::pipe(roura) != 0) return "no pipe";
+  const pid_t pid = ::fork();
+  if (pid < 0) return "no fork";
+  if (pid == 0) {
+    ::close(roura[0]);
+    std::string r = (::setgid(65534) == 0 && ::setuid(65534) == 0) ? f() : std::string("cannot become nobody");
+    if (::write(roura[1], r.data(), r.size()) < 0) r.clear();
+    ::_exit(0);
+  }
+  ::close(roura[1]);
+  std::string r;
+  char buf[256];
+  ssize_t n;
+  while ((n = ::read(roura[0], buf, sizeof buf)) > 0) r.append(buf, static_cast<size_t>(n));
+  ::close(roura[0]);
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  return r;
+}
+
+mode_t Mode(const fs::path& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
 
 class AtomicFileTest : public ::testing::Test {
  protected:
@@ -150,6 +184,90 @@ TEST_F(AtomicFileTest, ConcurrentSavesOfOneTargetTakeTurns) {
     EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << "a save failed";
   }
   EXPECT_TRUE(Others({"spolecny.txt"}).empty());
+}
+
+// Whatever stands under the temporary name is not written through: a link planted there leaves
+// the file it names alone, a pipe does not make the save wait for a reader, a directory goes.
+TEST_F(AtomicFileTest, WhatStandsUnderTheTemporaryNameIsNeverWrittenThrough) {
+  const std::string p = (dir / "p.sxml").string();
+  const std::string temp = plt::SaveTempPath(p);
+  { std::ofstream(dir / "cizi.txt") << "cizí"; }
+  struct Pripad {
+    const char* nazev;
+    std::function<void()> zaloz;
+  };
+  const Pripad pripady[] = {
+      {"link", [&] { fs::create_symlink(dir / "cizi.txt", temp); }},
+      {"dangling link", [&] { fs::create_symlink(dir / "nic.txt", temp); }},
+      {"pipe", [&] { ASSERT_EQ(::mkfifo(temp.c_str(), 0666), 0); }},
+      {"directory", [&] { fs::create_directory(temp); }},
+      {"read-only leftover", [&] {
+         { std::ofstream(temp) << "zbytek"; }
+         ::chmod(temp.c_str(), 0444);
+       }},
+  };
+  for (const Pripad& c : pripady) {
+    SCOPED_TRACE(c.nazev);
+    c.zaloz();
+    ASSERT_EQ(plt::WriteFileAtomically(p, c.nazev), 0);
+    EXPECT_EQ(Read(p), c.nazev);
+    EXPECT_FALSE(fs::is_symlink(p));
+    EXPECT_EQ(Read(dir / "cizi.txt"), "cizí");
+    EXPECT_FALSE(fs::exists(dir / "nic.txt"));
+    EXPECT_TRUE(Others({"p.sxml", "cizi.txt"}).empty());
+  }
+}
+
+// A private file stays private while it is saved; every file ends with the bits it had.
+TEST_F(AtomicFileTest, TheNewDataAreOursAloneUntilTheCommitGivesTheOldBits) {
+  for (const mode_t bity : {0600u, 0640u, 0664u, 0444u | 0200u}) {
+    SCOPED_TRACE(bity);
+    const fs::path p = dir / "soukromy.sxml";
+    { std::ofstream(p) << "staré"; }
+    ASSERT_EQ(::chmod(p.c_str(), bity), 0);
+    plt::AtomicFile f(p.string());
+    ASSERT_EQ(f.Open(), 0);
+    ASSERT_EQ(f.Write("nové"), 0);
+    EXPECT_EQ(Mode(f.TempPath()) & 077, 0u) << "readable by others during the save";
+    ASSERT_EQ(f.Commit(), 0);
+    EXPECT_EQ(Mode(p), bity);
+    EXPECT_EQ(Read(p), "nové");
+  }
+  // a new file gets the mode every new file gets
+  const mode_t maska = ::umask(022);
+  ::umask(maska);
+  ASSERT_EQ(plt::WriteFileAtomically((dir / "novy.txt").string(), "n"), 0);
+  EXPECT_EQ(Mode(dir / "novy.txt"), 0666u & ~maska);
+}
+
+// A file its user may not write is not replaced behind his back: the save fails as writing it in
+// place would, and nothing is left beside it.
+TEST_F(AtomicFileTest, AFileTheUserMayNotWriteIsNotReplaced) {
+  fs::permissions(dir, fs::perms::all);
+  const fs::path p = dir / "chraneny.sxml";
+  { std::ofstream(p) << "chráněný"; }
+  ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+  const std::string chyba = AsUnprivileged([&]() -> std::string {
+    const int r = plt::WriteFileAtomically(p.string(), "přepsaný");
+    if (r != EACCES) return "the save gave " + std::to_string(r) + ", not EACCES";
+    return std::string();
+  });
+  EXPECT_EQ(chyba, "");
+  EXPECT_EQ(Read(p), "chráněný");
+  EXPECT_TRUE(Others({"chraneny.sxml"}).empty());
+}
+
+// The administrator saving a user's project leaves it the user's.
+TEST_F(AtomicFileTest, TheOwnerAndGroupStay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a file away";
+  const fs::path p = dir / "cizi.sxml";
+  { std::ofstream(p) << "x"; }
+  ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(plt::WriteFileAtomically(p.string(), "y"), 0);
+  struct stat st;
+  ASSERT_EQ(::stat(p.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
 }
 
 }  // namespace

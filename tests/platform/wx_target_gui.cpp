@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/init.h>
 
@@ -96,6 +97,25 @@ TEST_F(WxTargetTest, DottedPenHasGapsAndWideStyledPensDrawSolid) {
   EXPECT_EQ(plt::EffectivePenStyle(plt::PEN_DOT, 1), plt::PEN_DOT);
   EXPECT_EQ(plt::EffectivePenStyle(plt::PEN_DOT, 2), plt::PEN_SOLID);
   EXPECT_EQ(plt::EffectivePenStyle(plt::PEN_NULL, 3), plt::PEN_NULL);
+}
+
+// The printer's target keeps the dashes of wide pens: a printed pen is many pixels wide.
+TEST_F(WxTargetTest, APrintersTargetKeepsTheDashesOfWidePens) {
+  wxBitmap bmp(400, 40, 24);
+  {
+    wxMemoryDC dc(bmp);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    plt::WxTarget t(dc);
+    t.SetStyledWidePens(true);
+    t.SetPen(plt::PenSpec{plt::PEN_DASH, 4, 0});
+    t.Line(10, 20, 390, 20);
+  }
+  const wxImage im = bmp.ConvertToImage();
+  int ink = 0, gaps = 0;
+  for (int x = 20; x < 380; ++x) (Inked(At(im, x, 20)) ? ink : gaps)++;
+  EXPECT_GT(ink, 100);
+  EXPECT_GT(gaps, 40);
 }
 
 TEST_F(WxTargetTest, TheDrawingFontIsARealMetricTwin) {
