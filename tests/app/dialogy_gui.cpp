@@ -18,7 +18,6 @@
 
 #include "dialogs/dial_prvek.h"
 #include "dialogs/dial_trasa.h"
-#include "dialogs/vyber_vykresu.h"
 #include "drawing/kresli.h"
 #include "model/trasa.h"
 #include "platform/controls_wx.h"
@@ -71,6 +70,14 @@ class DialogyProgramu : public ProgramOkno {
     sim.Text(text.c_str());
     Obsluz();
   }
+  // Where a record's element lies on the screen: the middle of its last line in the canvas.
+  wxPoint BodPrvku(S_Trasa* r) {
+    SL_Line* l = K().NajdiLine(r);
+    EXPECT_NE(l, nullptr);
+    if (!l) return wxPoint();
+    const wxPoint v(K().x_okno((l->line->x1 + l->line->x2) / 2), K().y_okno((l->line->y1 + l->line->y2) / 2));
+    return ramec_->Pohled()->ClientToScreen(v);
+  }
   void BezZnacky() {
     K().OdoznacMinulyEdit();
     K().l_dialog = nullptr;
@@ -92,10 +99,14 @@ TEST_F(DialogyProgramu, AManholeEditedInItsEditorChangesTheSheetAndUndoRestoresI
   S_Trasa* s = Sachta(70.0);
   ASSERT_NE(s, nullptr);
   const double odtok = s->kota_dolni;
-  // picked in the drawing, as a click on its element does
-  T().id_aktivni = s->id;
-  VyberVeVykresu(K(), s);
-  K().NastavDialogTyp();
+  // the pointer on the manhole's element in the canvas, then a click: its editor opens
+  wxUIActionSimulator sim;
+  sim.MouseMove(BodPrvku(s));
+  Obsluz();
+  ASSERT_NE(K().l_curr, nullptr);
+  ASSERT_EQ(K().l_curr->line->owner, s);
+  sim.MouseClick();
+  Obsluz();
   auto& editor = Dialog<C_DialPrvek>(DLG_PRVEK);
   ASSERT_TRUE(editor.JeViditelne());
   Odsun(editor);
@@ -144,10 +155,23 @@ TEST_F(DialogyProgramu, AManholeEditedInItsEditorChangesTheSheetAndUndoRestoresI
 
 TEST_F(DialogyProgramu, TheRouteTableListsTheRecordsAndARowSelectsAndOpensOne) {
   ASSERT_TRUE(SpustVedle({Demo()})) << "no display";
-  Prikaz(ID_OBJEKTY_SEZNAM);
+  // a double click on a manhole in the canvas: the table lists the manholes
+  wxUIActionSimulator mys;
+  mys.MouseMove(BodPrvku(Sachta(140.0)));
+  Obsluz();
+  mys.MouseDblClick();
+  Obsluz();
   auto& tabulka = Dialog<C_DialTrasa>(DLG_TRASA);
   ASSERT_TRUE(tabulka.JeViditelne());
+  EXPECT_EQ(tabulka.maska, VolbaTypu(TYP_SACHTA)->bit);
   Odsun(tabulka);
+  // (its first click opened the manhole's editor, as a click does: out of the canvas's way too)
+  auto& editor = Dialog<C_DialPrvek>(DLG_PRVEK);
+  EXPECT_TRUE(editor.JeViditelne());
+  Okno(editor)->Move(1010, 560);
+  Obsluz();
+  // every type
+  Klik(W(tabulka).Window(IDC_VSE));
   ASSERT_TRUE(tabulka.maska == VSECHNY_TYPY);
   auto* seznam = dynamic_cast<wxListCtrl*>(W(tabulka).Window(IDC_SEZNAM));
   ASSERT_NE(seznam, nullptr);
@@ -184,9 +208,9 @@ TEST_F(DialogyProgramu, TheRouteTableListsTheRecordsAndARowSelectsAndOpensOne) {
   EXPECT_GT(Rozdil(pred, Platno()), 20);
 
   // a double click opens its editor with its values
+  editor.SchovejOkno();
   sim.MouseDblClick();
   Obsluz();
-  auto& editor = Dialog<C_DialPrvek>(DLG_PRVEK);
   ASSERT_TRUE(editor.JeViditelne());
   EXPECT_EQ(std::string(dynamic_cast<wxTextCtrl*>(W(editor).Window(IDC_STANICENI))->GetValue().utf8_str()), "70.00");
   EXPECT_TRUE(Zavri());
