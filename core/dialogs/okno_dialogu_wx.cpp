@@ -4,6 +4,7 @@
 #include "dialogs/okno_dialogu_wx.h"
 
 #include <wx/button.h>
+#include <wx/clrpicker.h>
 #include <wx/combobox.h>
 #include <wx/display.h>
 #include <wx/grid.h>
@@ -65,6 +66,9 @@ C_OknoDialogu::C_OknoDialogu(wxWindow* rodic, int id_dialogu, const TabulkaOvlad
   });
   Bind(wxEVT_GRID_CELL_CHANGED, [this](wxGridEvent& e) {
     e.Skip();
+    if (Posilat() && Spec(e.GetId())) udalosti_->OnChange(e.GetId());
+  });
+  Bind(wxEVT_COLOURPICKER_CHANGED, [this](wxColourPickerEvent& e) {
     if (Posilat() && Spec(e.GetId())) udalosti_->OnChange(e.GetId());
   });
   Bind(wxEVT_CHAR_HOOK, &C_OknoDialogu::OnCharHook, this);

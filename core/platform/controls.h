@@ -7,6 +7,7 @@
 // Writing a control never fires that control's change event: a dialog that wants the effect of
 // its own change handler after a write calls the handler itself.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ enum class ControlKind {
   grid,     // editable table of text cells
   picture,  // a picture (of `image`)
   group,    // a frame with a caption around other controls
+  colour,   // a colour swatch: a click lets the user choose another colour (OnChange tells)
 };
 
 enum ControlFlags : unsigned {
@@ -55,7 +57,8 @@ struct ListRow {
 class ControlEvents {
  public:
   virtual ~ControlEvents() = default;
-  // The text of an edit or a combo box was changed by typing, or a grid cell was edited.
+  // The text of an edit or a combo box was changed by typing, a grid cell was edited, or a
+  // colour was chosen for a swatch.
   virtual void OnChange(int id) { (void)id; }
   // A button, check box or toggle was clicked; id 1 is Enter, id 2 is Escape or closing.
   virtual void OnClick(int id) { (void)id; }
@@ -85,6 +88,9 @@ class Controls {
   // The text of an edit, a combo box, a label, a button or a check box.
   virtual std::string Text(int id) = 0;
   virtual void SetText(int id, const std::string& text) = 0;
+  // A colour swatch's colour, 0x00BBGGRR as the project files keep colours.
+  virtual uint32_t Colour(int id) = 0;
+  virtual void SetColour(int id, uint32_t colour) = 0;
   // Check boxes and toggles.
   virtual bool Checked(int id) = 0;
   virtual void Check(int id, bool on) = 0;

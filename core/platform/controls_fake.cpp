@@ -20,6 +20,7 @@ const char* Nazev(ControlKind k) {
     case K::grid: return "grid";
     case K::picture: return "picture";
     case K::group: return "group";
+    case K::colour: return "colour";
   }
   return "?";
 }
@@ -128,6 +129,16 @@ bool FakeControls::EditCell(int id, int row, int column, const std::string& text
   return true;
 }
 
+bool FakeControls::ChooseColour(int id, std::optional<uint32_t> colour) {
+  State* s = Expect(id, "choosing a colour", {K::colour});
+  if (!s || !Reachable(id, "choosing a colour")) return false;
+  // A cancelled dialog leaves the swatch as it was.
+  if (!colour) return true;
+  s->colour = *colour;
+  if (events_) events_->OnChange(id);
+  return true;
+}
+
 void FakeControls::PressEnter() {
   if (events_) events_->OnClick(ID_ENTER);
 }
@@ -154,6 +165,15 @@ std::string FakeControls::Text(int id) {
 void FakeControls::SetText(int id, const std::string& text) {
   if (State* s = Expect(id, "writing the text", {K::label, K::edit, K::check, K::button, K::toggle, K::combo, K::group}))
     s->text = text;
+}
+
+uint32_t FakeControls::Colour(int id) {
+  State* s = Expect(id, "reading the colour", {K::colour});
+  return s ? s->colour : 0;
+}
+
+void FakeControls::SetColour(int id, uint32_t colour) {
+  if (State* s = Expect(id, "setting the colour", {K::colour})) s->colour = colour;
 }
 
 bool FakeControls::Checked(int id) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class FakeControls : public Controls {
   bool ChooseRow(int id, int row);
   bool DoubleClickRow(int id, int row);
   bool EditCell(int id, int row, int column, const std::string& text);
+  // A click on a swatch and the colour dialog's answer: a colour, or none when cancelled.
+  bool ChooseColour(int id, std::optional<uint32_t> colour);
   void PressEnter();
   void PressEscape();
   void PressHelp();
@@ -50,6 +53,7 @@ class FakeControls : public Controls {
     std::vector<std::string> columns;
     int selection = -1;
     int sel_from = 0, sel_to = 0;  // text selection
+    uint32_t colour = 0;
   };
   const State& Of(int id) const;
   int FocusedId() const { return focus_; }
@@ -62,6 +66,8 @@ class FakeControls : public Controls {
   // --- Controls
   std::string Text(int id) override;
   void SetText(int id, const std::string& text) override;
+  uint32_t Colour(int id) override;
+  void SetColour(int id, uint32_t colour) override;
   bool Checked(int id) override;
   void Check(int id, bool on) override;
   bool Enabled(int id) override;

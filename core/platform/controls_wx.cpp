@@ -18,6 +18,7 @@
 #include <wx/tglbtn.h>
 
 #include "platform/encoding.h"
+#include "platform/vzorek_barvy_wx.h"
 
 namespace plt {
 
@@ -135,6 +136,7 @@ wxWindow* CreateControl(wxWindow* parent, const ControlSpec& s, const PictureSou
     case ControlKind::picture:
       return new wxStaticBitmap(parent, s.id, s.image >= 0 && pictures ? pictures(s.image) : wxBitmap());
     case ControlKind::group: return new wxStaticBox(parent, s.id, text);
+    case ControlKind::colour: return new CVzorekBarvy(parent, s.id, 0);
   }
   return nullptr;
 }
@@ -174,6 +176,18 @@ void WxControls::SetText(int id, const std::string& text) {
     w->SetLabel(W(text));
     // A longer caption needs the room its control asks for now.
     w->InvalidateBestSize();
+  }
+}
+
+uint32_t WxControls::Colour(int id) {
+  auto* v = dynamic_cast<CVzorekBarvy*>(Window(id));
+  return v ? v->barva : 0;
+}
+
+void WxControls::SetColour(int id, uint32_t colour) {
+  if (auto* v = dynamic_cast<CVzorekBarvy*>(Window(id))) {
+    v->barva = colour;
+    v->Prekresli();
   }
 }
 

@@ -54,6 +54,8 @@ class WxControls : public Controls {
 
   std::string Text(int id) override;
   void SetText(int id, const std::string& text) override;
+  uint32_t Colour(int id) override;
+  void SetColour(int id, uint32_t colour) override;
   bool Checked(int id) override;
   void Check(int id, bool on) override;
   bool Enabled(int id) override;

@@ -24,6 +24,7 @@
 #include "dialogs/okno_dialogu_wx.h"
 #include "model/sach.h"
 #include "platform/config.h"
+#include "platform/vzorek_barvy_wx.h"
 #include "prostredi.h"
 #include "wx_aplikace.h"
 
@@ -47,7 +48,7 @@ const TabulkaOvladacu& MalaTabulka() {
   static const TabulkaOvladacu t = {
       {10, K::label, "Popisek"},  {11, K::edit, "", 0, 8},        {12, K::combo, "", 0, 8},
       {13, K::check, "Zaškrtni"}, {14, K::toggle, "T"},          {15, K::list, ""},
-      {16, K::grid, "", 0, 3},    {17, K::button, "Tlačítko"},
+      {16, K::grid, "", 0, 3},    {17, K::button, "Tlačítko"},  {18, K::colour, ""},
   };
   return t;
 }
@@ -101,6 +102,7 @@ class OknaDialogu : public ::testing::Test {
         case K::grid: druh = dynamic_cast<wxGrid*>(w); break;
         case K::picture: druh = dynamic_cast<wxStaticBitmap*>(w); break;
         case K::group: druh = dynamic_cast<wxStaticBox*>(w); break;
+        case K::colour: druh = dynamic_cast<CVzorekBarvy*>(w); break;
       }
       EXPECT_TRUE(druh) << o.id << " is a " << w->GetClassInfo()->GetClassName();
     }
@@ -284,6 +286,48 @@ TEST_F(OknaDialogu, AModelessDialogComesBackWhereItWasLeft) {
   o3->ShowDialog(true);
   Obsluz();
   EXPECT_LT(treti->GetPosition().x, 5000);
+}
+
+TEST_F(OknaDialogu, TheColourSwatchTakesAChosenColourAndKeepsItsOwnOnCancel) {
+  auto* okno = new C_OknoDialogu(ramec, 997, MalaTabulka(), true);
+  auto* radky = new wxBoxSizer(wxVERTICAL);
+  radky->Add(okno->O(18));
+  okno->Dokonci(radky);
+  Zapisovatel z;
+  std::unique_ptr<plt::Controls> o = okno->Ovladace(&z);
+  o->ShowDialog(true);
+  o->SetColour(18, 0x0000FF);
+  Obsluz();
+  auto* vzorek = dynamic_cast<CVzorekBarvy*>(okno->O(18));
+  ASSERT_NE(vzorek, nullptr);
+  EXPECT_EQ(vzorek->barva, 0x0000FFu);
+  auto klik = [&] {
+    wxMouseEvent e(wxEVT_LEFT_DOWN);
+    e.SetEventObject(vzorek);
+    vzorek->GetEventHandler()->ProcessEvent(e);
+    Obsluz();
+  };
+  // the colour dialog cancelled: the swatch keeps its colour and says nothing
+  const CVzorekBarvy::VyberBarvy puvodni = CVzorekBarvy::vyber;
+  uint32_t nabidnuta = 0;
+  CVzorekBarvy::vyber = [&](wxWindow*, uint32_t& b) {
+    nabidnuta = b;
+    b = 0x00123456;  // what the dialog showed last, not taken
+    return false;
+  };
+  klik();
+  EXPECT_EQ(nabidnuta, 0x0000FFu);  // the dialog starts at the swatch's colour
+  EXPECT_EQ(o->Colour(18), 0x0000FFu);
+  EXPECT_TRUE(z.denik.empty());
+  // a colour chosen: taken and told
+  CVzorekBarvy::vyber = [&](wxWindow*, uint32_t& b) {
+    b = 0x00FF8000;
+    return true;
+  };
+  klik();
+  CVzorekBarvy::vyber = puvodni;
+  EXPECT_EQ(o->Colour(18), 0x00FF8000u);
+  EXPECT_EQ(z.denik, std::vector<std::string>{"change 18"});
 }
 
 }  // namespace
