@@ -133,7 +133,8 @@ void C_DialTrasa::Ukaz(S_Trasa* zaznam) {
 }
 
 void C_DialTrasa::Obnov() {
-  if (MaOvladace()) NaplnSeznam();
+  // A hidden table is filled when it is shown: a long route is not listed after every edit.
+  if (MaOvladace() && JeViditelne()) NaplnSeznam();
 }
 
 void C_DialTrasa::NastavPrepinace() {
