@@ -85,7 +85,7 @@ C_DialPrvek::S_Hodnoty C_DialPrvek::NactiOvladace(bool s_jinou_kotou) {
 std::string C_DialPrvek::PopisInvestice() {
   std::string popis = plt::Utf8Left(O().Text(IDC_SEZNAM_POPISU), 63);
   if (popis == "$K" || popis == "$k") {
-    popis = "$K  ";
+    popis = std::string("$K  ");
     O().SetText(IDC_SEZNAM_POPISU, popis);
   }
   return popis;
@@ -146,11 +146,11 @@ void C_DialPrvek::Pouzij(int zmena) {
       const double L = CisloOvladace(o, IDC_LEVA_SIRKA);
       const double R = CisloOvladace(o, IDC_PRAVA_SIRKA);
       double B = zmena ? CisloOvladace(o, IDC_DNO_SACHTY) : NEZADANA_KOTA;
-      std::string jmeno = plt::Utf8Left(o.Text(IDC_POPIS), 31);
-      if (jmeno.empty()) jmeno = " ";
+      const std::string popis = plt::Utf8Left(o.Text(IDC_POPIS), 31);
+      const char* jmeno = popis.empty() ? " " : popis.c_str();
       double D = h.D;
       if (B > 0.001 && std::fabs(B - h.D0) > 0.01) D = h.D0;
-      C_Sach* s = trasa->PridejSachtu(h.S, h.N, h.M, h.U, D, h.P, jmeno.c_str(), uhel,
+      C_Sach* s = trasa->PridejSachtu(h.S, h.N, h.M, h.U, D, h.P, jmeno, uhel,
                                       o.Checked(IDC_ATYP) ? 1 : 0, o.Checked(IDC_VYTLAK));
       S_Trasa* nova = trasa->aktualni ? trasa->aktualni->data : nullptr;
       if (!s || !nova) break;

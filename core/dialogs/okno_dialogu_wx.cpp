@@ -13,10 +13,14 @@
 #include <wx/tglbtn.h>
 
 #include "platform/config.h"
+#include "platform/numbers.h"
 
 namespace {
 
 constexpr const char* SEKCE_POLOH = "Dialogs";
+
+// The key of one value of a dialog's place: "X129", "Y129", "W129", "H129".
+std::string Klic(char co, int id) { return plt::Format("%c%d", co, id); }
 
 }  // namespace
 
@@ -176,23 +180,23 @@ bool C_OknoDialogu::Show(bool show) {
 void C_OknoDialogu::UlozPolohu() {
   const wxPoint p = GetPosition();
   plt::Config& c = plt::GetConfig();
-  c.WriteInt(SEKCE_POLOH, "X" + std::to_string(id_dialogu_), p.x);
-  c.WriteInt(SEKCE_POLOH, "Y" + std::to_string(id_dialogu_), p.y);
+  c.WriteInt(SEKCE_POLOH, Klic('X', id_dialogu_), p.x);
+  c.WriteInt(SEKCE_POLOH, Klic('Y', id_dialogu_), p.y);
   if (GetWindowStyle() & wxRESIZE_BORDER) {
     const wxSize s = GetSize();
-    c.WriteInt(SEKCE_POLOH, "W" + std::to_string(id_dialogu_), s.x);
-    c.WriteInt(SEKCE_POLOH, "H" + std::to_string(id_dialogu_), s.y);
+    c.WriteInt(SEKCE_POLOH, Klic('W', id_dialogu_), s.x);
+    c.WriteInt(SEKCE_POLOH, Klic('H', id_dialogu_), s.y);
   }
 }
 
 void C_OknoDialogu::ObnovPolohu() {
   plt::Config& c = plt::GetConfig();
-  const std::string id = std::to_string(id_dialogu_);
-  const int x = c.ReadInt(SEKCE_POLOH, "X" + id, INT32_MIN);
-  const int y = c.ReadInt(SEKCE_POLOH, "Y" + id, INT32_MIN);
+  const int x = c.ReadInt(SEKCE_POLOH, Klic('X', id_dialogu_), INT32_MIN);
+  const int y = c.ReadInt(SEKCE_POLOH, Klic('Y', id_dialogu_), INT32_MIN);
   if (GetWindowStyle() & wxRESIZE_BORDER) {
     const wxSize min = GetMinSize();
-    const int w = c.ReadInt(SEKCE_POLOH, "W" + id, 0), h = c.ReadInt(SEKCE_POLOH, "H" + id, 0);
+    const int w = c.ReadInt(SEKCE_POLOH, Klic('W', id_dialogu_), 0);
+    const int h = c.ReadInt(SEKCE_POLOH, Klic('H', id_dialogu_), 0);
     if (w >= min.x && h >= min.y) SetSize(w, h);
   }
   // A place on a screen that is no longer there is given up.
