@@ -90,6 +90,7 @@ std::unique_ptr<C_DialPrvek> Sestav(wxWindow* rodic, bool modelessni) {
   obsah->Add(O(IDC_NA_SACHTU), 0, wxALIGN_RIGHT | wxTOP, 2 * M);
   obsah->Add(tlacitka, 0, wxEXPAND | wxTOP, 3 * M);
   d->Dokonci(obsah);
+  d->EnterPravymDvojklikem();
 
   logika->PripojOvladace(d->Ovladace(logika.get()));
   logika->OnInitDialog();

@@ -140,6 +140,13 @@ std::unique_ptr<plt::Controls> C_OknoDialogu::Ovladace(plt::ControlEvents* udalo
   return std::make_unique<C_OvladaceOkna>(this);
 }
 
+void C_OknoDialogu::EnterPravymDvojklikem() {
+  Bind(wxEVT_RIGHT_DCLICK, [this](wxMouseEvent& e) {
+    e.Skip();
+    if (Posilat()) udalosti_->OnClick(plt::ID_ENTER);
+  });
+}
+
 void C_OknoDialogu::PrijmiOpenouBunku() {
   for (const auto& [id, w] : vytvorene_) {
     if (auto* g = dynamic_cast<wxGrid*>(w); g && g->IsCellEditControlEnabled()) g->DisableCellEditControl();

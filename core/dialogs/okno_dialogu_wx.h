@@ -39,6 +39,8 @@ class C_OknoDialogu : public wxDialog {
   std::unique_ptr<plt::Controls> Ovladace(plt::ControlEvents* udalosti);
 
   bool Show(bool show = true) override;
+  // A right double click on the dialog itself (not on a control) is Enter too.
+  void EnterPravymDvojklikem();
 
  private:
   friend class C_OvladaceOkna;

@@ -145,7 +145,7 @@ TEST_F(DialogyProgramu, AManholeEditedInItsEditorChangesTheSheetAndUndoRestoresI
   EXPECT_EQ(std::string(edit->GetValue().utf8_str()), plt::Format("%0.2lf", odtok));
 
   // the other kinds the editor takes, to look at
-  for (int typ : {TYP_TEREN, TYP_INVESTICE}) {
+  for (int typ : {TYP_TEREN, TYP_INVESTICE, TYP_VLOZKA}) {
     editor.Napln(T().NajdiVListu(typ, 0));
     UlozDialog(editor, "editor-" + std::to_string(typ));
   }

@@ -160,6 +160,15 @@ TEST_F(OknaDialogu, TheRecordEditorIsBuiltFromItsTableAndLaidOutForEachType) {
   d.Napln(trasa->NajdiVListu(TYP_TEREN, 0));
   Obsluz();
   EXPECT_LT(W(d).Dialog()->GetSize().x, sirka_sachty);
+  // a level typed, then a right double click on the dialog: the point is changed
+  dynamic_cast<wxTextCtrl*>(W(d).Window(IDC_TEREN))->SetValue("251.25");
+  EXPECT_TRUE(dynamic_cast<wxCheckBox*>(W(d).Window(IDC_TEREN_ZADAN))->GetValue());
+  wxMouseEvent dvojklik(wxEVT_RIGHT_DCLICK);
+  dvojklik.SetEventObject(W(d).Dialog());
+  W(d).Dialog()->GetEventHandler()->ProcessEvent(dvojklik);
+  Obsluz();
+  ASSERT_NE(trasa->NajdiVListu(TYP_TEREN, 0), nullptr);
+  EXPECT_DOUBLE_EQ(trasa->NajdiVListu(TYP_TEREN, 0)->teren, 251.25);
 }
 
 TEST_F(OknaDialogu, TheRouteTableIsBuiltFromItsTable) {
