@@ -36,7 +36,30 @@ int SirkaZnaku(wxWindow* w, int chars) { return w->GetTextExtent(wxString('0', c
 
 RowListCtrl::RowListCtrl(wxWindow* parent, int id)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
-                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxBORDER_SUNKEN) {}
+                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxBORDER_SUNKEN) {
+  // The rows' area is a child window of the list: the clicks arrive there.
+  for (wxWindow* w : GetChildren()) w->Bind(wxEVT_LEFT_DOWN, &RowListCtrl::OnLeftDown, this);
+}
+
+void RowListCtrl::OnLeftDown(wxMouseEvent& e) {
+  e.Skip();
+  // The rows' own window tells the point as the list's hit test takes it; the rectangles of the
+  // cells are in the list's own coordinates.
+  auto* okno = dynamic_cast<wxWindow*>(e.GetEventObject());
+  if (!okno || okno == this) return;
+  int kde = 0;
+  const long radek = HitTest(e.GetPosition(), kde);
+  wxRect obrazek;
+  if (radek < 0 || !GetSubItemRect(radek, 0, obrazek)) return;
+  if (!obrazek.Contains(ScreenToClient(okno->ClientToScreen(e.GetPosition())))) return;
+  // After the click has chosen the row.
+  CallAfter([this, radek] {
+    wxListEvent aktivace(wxEVT_LIST_ITEM_ACTIVATED, GetId());
+    aktivace.SetEventObject(this);
+    aktivace.m_itemIndex = radek;
+    ProcessWindowEvent(aktivace);
+  });
+}
 
 void RowListCtrl::SetColumns(const std::vector<std::string>& headings) {
   // Column 0 holds the picture; its heading is the first one given.

@@ -18,7 +18,8 @@ namespace plt {
 
 // A list of rows in report view whose texts the toolkit asks for as it draws them, so that a
 // list of a hundred thousand rows fills at once. Column 0 shows the row's picture, column 1 its
-// first text, and so on.
+// first text, and so on. A click on a row's picture chooses the row and activates it, as a double
+// click does.
 class RowListCtrl : public wxListCtrl {
  public:
   RowListCtrl(wxWindow* parent, int id);
@@ -31,6 +32,7 @@ class RowListCtrl : public wxListCtrl {
   int OnGetItemColumnImage(long item, long column) const override;
   int OnGetItemImage(long item) const override;
   void FitLastColumn();
+  void OnLeftDown(wxMouseEvent& e);
 
   std::vector<ListRow> rows_;
 };

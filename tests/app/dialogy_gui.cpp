@@ -213,6 +213,15 @@ TEST_F(DialogyProgramu, TheRouteTableListsTheRecordsAndARowSelectsAndOpensOne) {
   Obsluz();
   ASSERT_TRUE(editor.JeViditelne());
   EXPECT_EQ(std::string(dynamic_cast<wxTextCtrl*>(W(editor).Window(IDC_STANICENI))->GetValue().utf8_str()), "70.00");
+  // a click on a row's symbol opens its editor at once
+  editor.SchovejOkno();
+  ASSERT_TRUE(seznam->GetItemRect(2, radek));
+  sim.MouseMove(seznam->ClientToScreen(radek.GetPosition() + wxPoint(seznam->GetColumnWidth(0) / 2, radek.height / 2)));
+  Obsluz(5);
+  sim.MouseClick();
+  Obsluz();
+  ASSERT_TRUE(editor.JeViditelne());
+  EXPECT_EQ(std::string(dynamic_cast<wxTextCtrl*>(W(editor).Window(IDC_STANICENI))->GetValue().utf8_str()), "140.00");
   EXPECT_TRUE(Zavri());
 }
 
