@@ -3,6 +3,7 @@
 // Pens keep the old styles and widths in device pixels, fonts their cell height in pixels, and
 // texts are placed by their alignment flags in the rotated frame.
 
+#include <cstdint>
 #include <map>
 #include <vector>
 #include <string>
@@ -14,6 +15,7 @@
 #include <wx/graphics.h>
 #include <wx/pen.h>
 
+#include "platform/hidden_lines.h"
 #include "platform/render_target.h"
 
 namespace plt {
@@ -45,13 +47,27 @@ class WxTarget : public RenderTarget {
     area_ = area;
     has_area_ = true;
   }
-  // Draws the lines held back for one stroke.
+  // Draws everything held back.
   void Flush();
   // Styled pens of any width keep their dashes (the printer's); by default a styled pen wider
   // than one pixel draws solid, as the screen always did.
   void SetStyledWidePens(bool keep) { styled_wide_ = keep; }
+  // For the sheet on the screen, set before anything is drawn: lines wait until something else
+  // is drawn or the paint ends, and those that later lines paint over wholly are left out
+  // (MarkShownLines); a run of hollow ellipses with one pen goes out as one stroke. The picture
+  // stays what it was, with far fewer strokes when many records share a pixel. Only on a
+  // graphics context whose units are pixels; printers and exports get every element as it comes.
+  void SetLeaveOutHidden(bool on);
 
  private:
+  PenSpec DrawnPen(const PenSpec& p) const;  // with the style it draws in
+  void ApplyPen(const PenSpec& drawn);       // to the dc
+  void StrokeRun();                          // the lines gathered for one stroke
+  void FlushHeld();
+  void FlushHeldLines();
+  void FlushHeldEllipses();
+  void UseHeldPen();                         // the dc gets the pen set last
+
   wxDC& dc_;
   // On a cairo context runs of lines with one pen go out as one stroke: one stroke per line is
   // what makes a large sheet slow.
@@ -64,6 +80,16 @@ class WxTarget : public RenderTarget {
   Rect area_{};
   bool has_area_ = false;
   bool styled_wide_ = false;
+  // what the sheet on the screen holds back
+  bool hold_ = false;
+  std::vector<PenSpec> pens_;  // drawn pens of what is held
+  std::uint32_t pen_ = 0;      // the pen set last
+  long pen_dc_ = -1;           // the held pen the dc has, -1 when none
+  bool hollow_ = true;         // the brush set last
+  std::vector<HeldLine> held_lines_;
+  std::vector<unsigned char> shown_, covered_;
+  std::vector<wxRect2DDouble> held_ellipses_;
+  std::uint32_t ellipse_pen_ = 0;
 };
 
 }  // namespace plt

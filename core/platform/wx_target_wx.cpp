@@ -24,11 +24,69 @@ WxTarget::WxTarget(wxDC& dc) : dc_(dc) {
   gc_ = dc_.GetGraphicsContext();
 }
 
-void WxTarget::Flush() {
+void WxTarget::StrokeRun() {
   if (begins_.empty()) return;
   gc_->StrokeLines(begins_.size(), begins_.data(), ends_.data());
   begins_.clear();
   ends_.clear();
+}
+
+void WxTarget::Flush() {
+  FlushHeld();
+  StrokeRun();
+}
+
+void WxTarget::SetLeaveOutHidden(bool on) {
+  Flush();
+  hold_ = on && gc_;
+  // the pen of a fresh dc until one is set
+  pens_.assign(1, PenSpec{});
+  pen_ = 0;
+  pen_dc_ = -1;
+}
+
+void WxTarget::FlushHeld() {
+  FlushHeldLines();
+  FlushHeldEllipses();
+}
+
+void WxTarget::FlushHeldLines() {
+  if (held_lines_.empty()) return;
+  Rect area;
+  VisibleArea(area);
+  MarkShownLines(held_lines_, pens_, area, shown_, covered_);
+  for (std::size_t i = 0; i < held_lines_.size(); ++i) {
+    if (!shown_[i]) continue;
+    const HeldLine& l = held_lines_[i];
+    if (pen_dc_ != static_cast<long>(l.pen)) {
+      StrokeRun();
+      ApplyPen(pens_[l.pen]);
+      pen_dc_ = l.pen;
+    }
+    begins_.emplace_back(l.x1, l.y1);
+    ends_.emplace_back(l.x2, l.y2);
+  }
+  StrokeRun();
+  held_lines_.clear();
+}
+
+void WxTarget::FlushHeldEllipses() {
+  if (held_ellipses_.empty()) return;
+  if (pen_dc_ != static_cast<long>(ellipse_pen_)) {
+    ApplyPen(pens_[ellipse_pen_]);
+    pen_dc_ = ellipse_pen_;
+  }
+  wxGraphicsPath path = gc_->CreatePath();
+  for (const wxRect2DDouble& r : held_ellipses_) path.AddEllipse(r.m_x, r.m_y, r.m_width, r.m_height);
+  gc_->StrokePath(path);
+  held_ellipses_.clear();
+}
+
+void WxTarget::UseHeldPen() {
+  if (!hold_ || pen_dc_ == static_cast<long>(pen_)) return;
+  StrokeRun();
+  ApplyPen(pens_[pen_]);
+  pen_dc_ = pen_;
 }
 
 WxTarget::~WxTarget() {
@@ -39,19 +97,46 @@ WxTarget::~WxTarget() {
   dc_.SetFont(wxNullFont);
 }
 
-void WxTarget::SetPen(const PenSpec& p) {
-  Flush();
+PenSpec WxTarget::DrawnPen(const PenSpec& p) const {
   const int style = styled_wide_ && p.style >= PEN_DASH && p.style <= PEN_DASHDOTDOT
                         ? p.style
                         : EffectivePenStyle(p.style, p.width);
-  if (style == PEN_NULL) {
+  return PenSpec{style, p.width, p.colour};
+}
+
+void WxTarget::SetPen(const PenSpec& p) {
+  const PenSpec drawn = DrawnPen(p);
+  if (!hold_) {
+    StrokeRun();
+    ApplyPen(drawn);
+    return;
+  }
+  if (pens_[pen_] == drawn) return;
+  const auto it = std::find(pens_.begin(), pens_.end(), drawn);
+  if (it != pens_.end()) {
+    pen_ = static_cast<std::uint32_t>(it - pens_.begin());
+    return;
+  }
+  // a sheet has a handful of pens; should one have more, what is held goes out first
+  if (pens_.size() >= 256) {
+    FlushHeld();
+    const PenSpec in_dc = pen_dc_ < 0 ? PenSpec{} : pens_[pen_dc_];
+    pens_.assign(1, in_dc);
+    if (pen_dc_ >= 0) pen_dc_ = 0;
+  }
+  pen_ = static_cast<std::uint32_t>(pens_.size());
+  pens_.push_back(drawn);
+}
+
+void WxTarget::ApplyPen(const PenSpec& p) {
+  if (p.style == PEN_NULL) {
     dc_.SetPen(*wxTRANSPARENT_PEN);
     return;
   }
   // width 0 is the one-pixel hairline on GTK, as it was
   wxPen pen(ToWxColour(p.colour), std::max(p.width, 0), wxPENSTYLE_SOLID);
-  if (style != PEN_SOLID) {
-    const DashPattern d = DashesOf(style);
+  if (p.style != PEN_SOLID) {
+    const DashPattern d = DashesOf(p.style);
     for (int i = 0; i < d.count; ++i) dashes_[i] = static_cast<wxDash>(d.lengths[i]);
     pen.SetStyle(wxPENSTYLE_USER_DASH);
     pen.SetDashes(d.count, dashes_);
@@ -61,7 +146,9 @@ void WxTarget::SetPen(const PenSpec& p) {
 }
 
 void WxTarget::SetBrush(const BrushSpec& b) {
-  Flush();
+  // held lines and ellipses are stroked only: the brush does not touch them
+  StrokeRun();
+  hollow_ = b.hollow;
   if (b.hollow)
     dc_.SetBrush(*wxTRANSPARENT_BRUSH);
   else
@@ -88,6 +175,11 @@ void WxTarget::SetTextAlign(unsigned flags) { flags_ = flags; }
 void WxTarget::SetTextColour(Colour colour) { dc_.SetTextForeground(ToWxColour(colour)); }
 
 void WxTarget::Line(int x1, int y1, int x2, int y2) {
+  if (hold_) {
+    FlushHeldEllipses();
+    held_lines_.push_back(HeldLine{x1, y1, x2, y2, pen_});
+    return;
+  }
   if (!gc_) {
     dc_.DrawLine(x1, y1, x2, y2);
     return;
@@ -98,15 +190,25 @@ void WxTarget::Line(int x1, int y1, int x2, int y2) {
 }
 
 void WxTarget::Ellipse(int left, int top, int right, int bottom) {
-  Flush();
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
+  if (hold_ && hollow_) {
+    // as the dc would draw it: a path of the ellipse, stroked
+    FlushHeldLines();
+    if (!held_ellipses_.empty() && ellipse_pen_ != pen_) FlushHeldEllipses();
+    ellipse_pen_ = pen_;
+    held_ellipses_.emplace_back(left, top, right - left, bottom - top);
+    return;
+  }
+  Flush();
+  UseHeldPen();
   dc_.DrawEllipse(left, top, right - left, bottom - top);
 }
 
 void WxTarget::Polygon(const Point* points, std::size_t count) {
   if (count == 0) return;
   Flush();
+  UseHeldPen();
   std::vector<wxPoint> p(count);
   for (std::size_t i = 0; i < count; ++i) p[i] = wxPoint(points[i].x, points[i].y);
   dc_.DrawPolygon(static_cast<int>(count), p.data(), 0, 0, wxODDEVEN_RULE);
@@ -135,6 +237,7 @@ void WxTarget::Text(int x, int y, std::string_view utf8) {
 
 void WxTarget::FillRect(const Rect& r, Colour colour) {
   Flush();
+  UseHeldPen();
   const wxPen pen = dc_.GetPen();
   const wxBrush brush = dc_.GetBrush();
   dc_.SetPen(*wxTRANSPARENT_PEN);
