@@ -8,6 +8,8 @@
 #include <wx/brush.h>
 #include <wx/dc.h>
 
+#include <cairo.h>
+
 namespace plt {
 
 wxColour ToWxColour(Colour c) { return wxColour(RedOf(c), GreenOf(c), BlueOf(c)); }
@@ -22,6 +24,8 @@ WxTarget::WxTarget(wxDC& dc) : dc_(dc) {
   dc_.SetBackgroundMode(wxTRANSPARENT);
   dc_.SetBrush(*wxTRANSPARENT_BRUSH);
   gc_ = dc_.GetGraphicsContext();
+  if (gc_ && gc_->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer())
+    cairo_ = gc_->GetNativeContext();
 }
 
 void WxTarget::StrokeRun() {
@@ -36,9 +40,11 @@ void WxTarget::Flush() {
   StrokeRun();
 }
 
-void WxTarget::SetLeaveOutHidden(bool on) {
+void WxTarget::SetLeaveOutHidden(bool on, HeldBuffers* buffers) {
   Flush();
   hold_ = on && gc_;
+  held_ = buffers ? buffers : &own_;
+  held_->lines.clear();
   // the pen of a fresh dc until one is set
   pens_.assign(1, PenSpec{});
   pen_ = 0;
@@ -51,23 +57,64 @@ void WxTarget::FlushHeld() {
 }
 
 void WxTarget::FlushHeldLines() {
-  if (held_lines_.empty()) return;
+  const std::vector<HeldLine>& lines = held_->lines;
+  if (lines.empty()) return;
   Rect area;
   VisibleArea(area);
-  MarkShownLines(held_lines_, pens_, area, shown_, covered_);
-  for (std::size_t i = 0; i < held_lines_.size(); ++i) {
-    if (!shown_[i]) continue;
-    const HeldLine& l = held_lines_[i];
-    if (pen_dc_ != static_cast<long>(l.pen)) {
-      StrokeRun();
-      ApplyPen(pens_[l.pen]);
-      pen_dc_ = l.pen;
+  const std::vector<unsigned char>& shown = held_->shown;
+  MarkShownLines(lines, pens_, area, held_->shown, held_->covered);
+  const std::size_t n = lines.size();
+  for (std::size_t i = 0; i < n;) {
+    if (!shown[i]) {
+      ++i;
+      continue;
     }
-    begins_.emplace_back(l.x1, l.y1);
-    ends_.emplace_back(l.x2, l.y2);
+    // a run: the lines shown up to the next one of another pen
+    const std::uint32_t pen = lines[i].pen;
+    bool straight = true;
+    for (; i < n && (!shown[i] || lines[i].pen == pen); ++i) {
+      if (!shown[i]) continue;
+      const HeldLine& l = lines[i];
+      straight = straight && (l.x1 == l.x2 || l.y1 == l.y2);
+      begins_.emplace_back(l.x1, l.y1);
+      ends_.emplace_back(l.x2, l.y2);
+    }
+    StrokeHeldRun(pen, straight);
   }
-  StrokeRun();
-  held_lines_.clear();
+  held_->lines.clear();
+}
+
+void WxTarget::StrokeHeldRun(std::uint32_t pen, bool straight) {
+  const PenSpec& p = pens_[pen];
+  if (!cairo_ || p.style != PEN_SOLID) {
+    if (pen_dc_ != static_cast<long>(pen)) {
+      ApplyPen(p);
+      pen_dc_ = pen;
+    }
+    StrokeRun();
+    return;
+  }
+  // What wx makes of a solid pen, without the scratch context it builds for every path: the
+  // colour, the width (0 is one pixel), round caps and joins, odd widths on the pixel centres.
+  // A run of horizontal and vertical one-pixel lines gets square caps: it is then filled as
+  // whole pixels, several times faster, and its end pixels are inked wholly instead of nine
+  // tenths.
+  cairo_t* cr = static_cast<cairo_t*>(cairo_);
+  const int w = std::max(p.width, 1);
+  const double off = w % 2 ? 0.5 : 0.0;
+  cairo_set_source_rgb(cr, RedOf(p.colour) / 255.0, GreenOf(p.colour) / 255.0,
+                       BlueOf(p.colour) / 255.0);
+  cairo_set_line_width(cr, w);
+  cairo_set_line_cap(cr, straight && w == 1 ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_dash(cr, nullptr, 0, 0.0);
+  for (std::size_t i = 0; i < begins_.size(); ++i) {
+    cairo_move_to(cr, begins_[i].m_x + off, begins_[i].m_y + off);
+    cairo_line_to(cr, ends_[i].m_x + off, ends_[i].m_y + off);
+  }
+  cairo_stroke(cr);
+  begins_.clear();
+  ends_.clear();
 }
 
 void WxTarget::FlushHeldEllipses() {
@@ -77,7 +124,8 @@ void WxTarget::FlushHeldEllipses() {
     pen_dc_ = ellipse_pen_;
   }
   wxGraphicsPath path = gc_->CreatePath();
-  for (const wxRect2DDouble& r : held_ellipses_) path.AddEllipse(r.m_x, r.m_y, r.m_width, r.m_height);
+  for (const wxRect2DDouble& r : held_ellipses_)
+    path.AddEllipse(r.m_x, r.m_y, r.m_width, r.m_height);
   gc_->StrokePath(path);
   held_ellipses_.clear();
 }
@@ -177,7 +225,13 @@ void WxTarget::SetTextColour(Colour colour) { dc_.SetTextForeground(ToWxColour(c
 void WxTarget::Line(int x1, int y1, int x2, int y2) {
   if (hold_) {
     FlushHeldEllipses();
-    held_lines_.push_back(HeldLine{x1, y1, x2, y2, pen_});
+    // the same line again at once adds nothing to the stroke it falls in
+    std::vector<HeldLine>& lines = held_->lines;
+    if (!lines.empty()) {
+      const HeldLine& b = lines.back();
+      if (b.pen == pen_ && b.x1 == x1 && b.y1 == y1 && b.x2 == x2 && b.y2 == y2) return;
+    }
+    lines.push_back(HeldLine{x1, y1, x2, y2, pen_});
     return;
   }
   if (!gc_) {
@@ -193,7 +247,9 @@ void WxTarget::Ellipse(int left, int top, int right, int bottom) {
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   if (hold_ && hollow_) {
-    // as the dc would draw it: a path of the ellipse, stroked
+    // as the dc would draw it: a path of the ellipse, stroked; one without width or height
+    // adds nothing to the path
+    if (right == left || bottom == top) return;
     FlushHeldLines();
     if (!held_ellipses_.empty() && ellipse_pen_ != pen_) FlushHeldEllipses();
     ellipse_pen_ = pen_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 using plt::HeldLine;
@@ -40,14 +41,16 @@ TEST(MarkShownLines, OnlyWhatLaterLinesPaintOverWhollyIsLeftOut) {
       {"the same line again", {{10, 10, 30, 10, BLACK}, {30, 10, 10, 10, RED}}, {1, 1}},
       {"and again", {{10, 10, 30, 10, BLACK}, {30, 10, 10, 10, RED}, {10, 10, 30, 10, RED}},
        {0, 1, 1}},
-      {"an earlier line never hides a later one", {{10, 10, 30, 10, RED}, {15, 10, 20, 10, BLACK}}, {1, 1}},
+      {"an earlier line never hides a later one",
+       {{10, 10, 30, 10, RED}, {15, 10, 20, 10, BLACK}}, {1, 1}},
       {"painted over in part", {{10, 10, 30, 10, BLACK}, {10, 10, 20, 10, RED}}, {1, 1}},
-      {"over in two pieces", {{10, 10, 30, 10, BLACK}, {8, 10, 20, 10, RED}, {19, 10, 32, 10, RED}},
-       {0, 1, 1}},
+      {"over in two pieces",
+       {{10, 10, 30, 10, BLACK}, {8, 10, 20, 10, RED}, {19, 10, 32, 10, RED}}, {0, 1, 1}},
       {"vertical lines alike", {{40, 5, 40, 50, RED}, {40, 2, 40, 60, BLACK}}, {0, 1}},
       {"a dotted line has gaps", {{10, 10, 30, 10, BLACK}, {10, 10, 30, 10, DOTTED}}, {1, 1}},
       {"but is hidden like any other", {{10, 10, 30, 10, DOTTED}, {9, 10, 31, 10, BLACK}}, {0, 1}},
-      {"a sloped line inks its edges in part", {{10, 10, 30, 30, BLACK}, {10, 10, 30, 30, RED}}, {1, 1}},
+      {"a sloped line inks its edges in part",
+       {{10, 10, 30, 30, BLACK}, {10, 10, 30, 30, RED}}, {1, 1}},
       {"a sloped line is hidden with its edges",
        {{10, 12, 30, 14, RED}, {8, 9, 32, 9, WIDE3}, {8, 12, 32, 12, WIDE3}, {8, 15, 32, 15, WIDE3},
         {8, 18, 32, 18, WIDE3}},
@@ -57,8 +60,8 @@ TEST(MarkShownLines, OnlyWhatLaterLinesPaintOverWhollyIsLeftOut) {
       {"a three-pixel pen covers the rows beside its axis",
        {{10, 11, 30, 11, RED}, {10, 9, 30, 9, RED}, {10, 10, 30, 10, WIDE3}}, {0, 0, 1}},
       {"but not the row after", {{10, 12, 30, 12, RED}, {10, 10, 30, 10, WIDE3}}, {1, 1}},
-      {"nor what its round caps reach past the ends", {{7, 10, 9, 10, RED}, {10, 10, 30, 10, WIDE3}},
-       {1, 1}},
+      {"nor what its round caps reach past the ends",
+       {{7, 10, 9, 10, RED}, {10, 10, 30, 10, WIDE3}}, {1, 1}},
       // an even pen lies on the pixel edges: rows 9 and 10, and its far end is a cap
       {"a two-pixel pen", {{10, 9, 20, 9, RED}, {10, 10, 29, 10, RED}, {10, 10, 30, 10, WIDE2}},
        {0, 0, 1}},
@@ -83,12 +86,14 @@ TEST(MarkShownLines, TwoLineEndsHideAPixelOneDoesNot) {
 
 TEST(MarkShownLines, OnlyTheAreaCounts) {
   // outside the area nothing shows; a line reaching in shows by its pixels inside
-  EXPECT_EQ(Shown({{-50, -5, -10, -5, BLACK}, {200, 10, 300, 10, BLACK}}), (std::vector<int>{0, 0}));
+  EXPECT_EQ(Shown({{-50, -5, -10, -5, BLACK}, {200, 10, 300, 10, BLACK}}),
+            (std::vector<int>{0, 0}));
   EXPECT_EQ(Shown({{-50, 10, 30, 10, RED}, {-1, 10, 31, 10, BLACK}}), (std::vector<int>{0, 1}));
   EXPECT_EQ(Shown({{-50, 10, 30, 10, RED}, {1, 10, 30, 10, BLACK}}), (std::vector<int>{1, 1}));
   // the area need not start at the origin, and ends far out of range do no harm
   const plt::Rect inner{20, 20, 40, 40};
-  EXPECT_EQ(Shown({{0, 30, 100, 30, RED}, {19, 30, 41, 30, BLACK}}, inner), (std::vector<int>{0, 1}));
+  EXPECT_EQ(Shown({{0, 30, 100, 30, RED}, {19, 30, 41, 30, BLACK}}, inner),
+            (std::vector<int>{0, 1}));
   EXPECT_EQ(Shown({{INT_MIN, 30, INT_MAX, 30, RED}, {INT_MIN, 30, INT_MAX, 30, BLACK},
                    {INT_MIN, INT_MIN, INT_MAX, INT_MAX, RED}},
                   inner),
