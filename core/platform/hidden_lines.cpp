@@ -13,7 +13,9 @@ namespace {
 
 // How much of a pixel the later lines ink, in halves: an end pixel of a one-pixel line is inked
 // nine tenths by its half of the body and its cap (one half), a pixel of the body wholly (two).
-// Two ends over a pixel leave a hundredth of what lies below them: as good as hidden.
+// Two ends over a pixel leave a hundredth of what lies below them when they are stroked apart,
+// at most a tenth when one stroke inks them (where they overlap it inks once): taken as hidden,
+// which on a fitted sheet, where the ends of many records meet, is what spares most strokes.
 constexpr unsigned char WHOLE = 2;
 
 // The rows lo..hi about a line's axis that a pen of this width inks: odd widths are stroked on

@@ -20,8 +20,9 @@ struct HeldLine {
 // Marks (1 in `shown`) the lines that show when all are drawn in order into `area`. A line shows
 // unless every pixel it inks inside the area is inked wholly by a later line. Only solid
 // horizontal and vertical lines ink their pixels wholly; a sloped line's edges are only partly
-// inked and a styled line has gaps, so they hide nothing. Invisible pens show nothing. `covered`
-// is the caller's scratch space (one byte a pixel), kept to spare the allocation.
+// inked and a styled line has gaps, so they hide nothing. The end pixels of a one-pixel line are
+// inked nine tenths: the ends of two lines over a pixel hide it. Invisible pens show nothing.
+// `covered` is the caller's scratch space (one byte a pixel), kept to spare the allocation.
 void MarkShownLines(const std::vector<HeldLine>& lines, const std::vector<PenSpec>& pens,
                     const Rect& area, std::vector<unsigned char>& shown,
                     std::vector<unsigned char>& covered);

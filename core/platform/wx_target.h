@@ -104,6 +104,7 @@ class WxTarget : public RenderTarget {
   HeldBuffers* held_ = &own_;
   std::vector<wxRect2DDouble> held_ellipses_;
   std::uint32_t ellipse_pen_ = 0;
+  Rect ellipses_box_{};  // what they ink, with a pixel more
 };
 
 }  // namespace plt

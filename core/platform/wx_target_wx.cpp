@@ -69,12 +69,35 @@ void WxTarget::FlushHeldLines() {
       ++i;
       continue;
     }
-    // a run: the lines shown up to the next one of another pen
+    // A run: the lines shown up to the next one of another pen. Where lines of another pen were
+    // left out between two lines, those two were strokes apart: one stroke inks what they
+    // overlap in part once, two ink it twice. So a line after such a gap joins the run only
+    // clear of what the run inks.
     const std::uint32_t pen = lines[i].pen;
-    bool straight = true;
+    const int reach = std::max(pens_[pen].width, 1) / 2 + 1;
+    bool straight = true, gap = false;
+    Rect inked{};
     for (; i < n && (!shown[i] || lines[i].pen == pen); ++i) {
-      if (!shown[i]) continue;
       const HeldLine& l = lines[i];
+      if (!shown[i]) {
+        gap = gap || l.pen != pen;
+        continue;
+      }
+      const Rect box{std::min(l.x1, l.x2) - reach, std::min(l.y1, l.y2) - reach,
+                     std::max(l.x1, l.x2) + reach, std::max(l.y1, l.y2) + reach};
+      if (begins_.empty()) {
+        inked = box;
+      } else {
+        if (gap && box.left <= inked.right && box.right >= inked.left && box.top <= inked.bottom &&
+            box.bottom >= inked.top) {
+          StrokeHeldRun(pen, straight);
+          straight = true;
+          inked = box;
+        }
+        inked = Rect{std::min(inked.left, box.left), std::min(inked.top, box.top),
+                     std::max(inked.right, box.right), std::max(inked.bottom, box.bottom)};
+      }
+      gap = false;
       straight = straight && (l.x1 == l.x2 || l.y1 == l.y2);
       begins_.emplace_back(l.x1, l.y1);
       ends_.emplace_back(l.x2, l.y2);
@@ -251,7 +274,18 @@ void WxTarget::Ellipse(int left, int top, int right, int bottom) {
     // adds nothing to the path
     if (right == left || bottom == top) return;
     FlushHeldLines();
-    if (!held_ellipses_.empty() && ellipse_pen_ != pen_) FlushHeldEllipses();
+    // One stroke inks where ellipses overlap once, one stroke each inks the edges there again:
+    // only ellipses clear of those held go into the same stroke.
+    const int reach = std::max(pens_[pen_].width, 1) / 2 + 1;
+    const Rect box{left - reach, top - reach, right + reach, bottom + reach};
+    const Rect& held = ellipses_box_;
+    const bool meets = box.left <= held.right && box.right >= held.left &&
+                       box.top <= held.bottom && box.bottom >= held.top;
+    if (!held_ellipses_.empty() && (ellipse_pen_ != pen_ || meets)) FlushHeldEllipses();
+    ellipses_box_ = held_ellipses_.empty()
+                        ? box
+                        : Rect{std::min(held.left, box.left), std::min(held.top, box.top),
+                               std::max(held.right, box.right), std::max(held.bottom, box.bottom)};
     ellipse_pen_ = pen_;
     held_ellipses_.emplace_back(left, top, right - left, bottom - top);
     return;

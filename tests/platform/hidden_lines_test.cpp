@@ -71,7 +71,7 @@ TEST(MarkShownLines, OnlyWhatLaterLinesPaintOverWhollyIsLeftOut) {
 }
 
 // The end pixel of a one-pixel line holds its cap: nine tenths inked. One end over a pixel leaves
-// a tenth of what lies below in sight, two leave a hundredth.
+// a tenth of what lies below in sight, two leave a hundredth (or a tenth, in one stroke).
 TEST(MarkShownLines, TwoLineEndsHideAPixelOneDoesNot) {
   const HeldLine short_red{5, 5, 6, 5, RED};
   const std::vector<HeldLine> one_end = {short_red, {5, 5, 5, 9, BLACK}, {6, 5, 6, 9, BLACK}};

@@ -129,9 +129,10 @@ namespace {
 
 // A sheet in small: many records a pixel apart, each with its vertical, band lines, a short
 // coloured mark and a dotted one; a wide sloped pipe over them, hollow circles of two colours, a
-// filled one, a polygon and a text over it all.
+// filled one, a polygon and a text over it all. Below, strokes that overlap in part: a row of
+// circles, and wide sloped lines with lines between them that later ones hide.
 void PaintCrowdedSheet(plt::RenderTarget& t) {
-  t.FillRect(plt::Rect{0, 0, 240, 120}, plt::Rgb(255, 255, 255));
+  t.FillRect(plt::Rect{0, 0, 240, 200}, plt::Rgb(255, 255, 255));
   for (int i = 0; i < 600; ++i) {
     const int x = 10 + i / 3;
     t.SetPen(plt::PenSpec{plt::PEN_SOLID, 1, 0});
@@ -166,10 +167,20 @@ void PaintCrowdedSheet(plt::RenderTarget& t) {
   t.Text(30, 115, "5.000");
   t.SetPen(plt::PenSpec{plt::PEN_SOLID, 1, plt::Rgb(0, 0, 255)});
   t.Line(30, 105, 200, 105);
+  t.SetBrush(plt::BrushSpec{true, 0});
+  t.SetPen(plt::PenSpec{plt::PEN_SOLID, 1, 0});
+  for (int i = 0; i < 20; ++i) t.Ellipse(10 + i, 125, 17 + i, 132);
+  for (int i = 0; i < 20; ++i) {
+    t.SetPen(plt::PenSpec{plt::PEN_SOLID, 3, plt::Rgb(255, 0, 0)});
+    t.Line(60, 122 + 3 * i, 120, 132 + 3 * i);
+    t.SetPen(plt::PenSpec{plt::PEN_SOLID, 1, 0});
+    t.Line(200, 150, 205 + i % 2, 150);
+  }
+  t.Line(199, 150, 207, 150);
 }
 
 wxImage PaintCrowded(bool leave_out_hidden) {
-  wxBitmap bmp(240, 120, 24);
+  wxBitmap bmp(240, 200, 24);
   {
     wxMemoryDC dc(bmp);
     plt::WxTarget t(dc);
@@ -181,8 +192,9 @@ wxImage PaintCrowded(bool leave_out_hidden) {
 
 }  // namespace
 
-// The sheet on the screen leaves out the lines that later ones paint over and strokes runs of
-// circles at once: it must look the same, pixel for pixel within a trace of ink.
+// The sheet on the screen leaves out the lines that later ones paint over, strokes runs of lines
+// and circles at once and squares the ends of one-pixel straight runs: it must look the same,
+// pixel for pixel within a trace of ink (a tenth of an end pixel).
 TEST_F(WxTargetTest, LeavingOutHiddenLinesKeepsThePicture) {
   const wxImage all = PaintCrowded(false), shown = PaintCrowded(true);
   int inked = 0;
@@ -191,7 +203,7 @@ TEST_F(WxTargetTest, LeavingOutHiddenLinesKeepsThePicture) {
       const Px a = At(all, x, y), b = At(shown, x, y);
       inked += Inked(a);
       ASSERT_EQ(Inked(a), Inked(b)) << x << "," << y;
-      ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 40)
+      ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 36)
           << x << "," << y;
     }
   EXPECT_GT(inked, 4000);
