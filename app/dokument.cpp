@@ -34,12 +34,6 @@ std::string Mala(std::string s) {
   return s;
 }
 
-// The filters of the project dialogs: every project kind, and the kinds that are written.
-constexpr const char* FILTR_OTEVRIT =
-    "Pelto(*.sxml,*.sew,*.sxmlt)|*.sxml;*.sew;*.sxmlt|Pelto(*.sxml)|*.sxml|Pelto ver. 4.0(*.sew)|*.sew|"
-    "Pelto-šablona(*.sxmlt)|*.sxmlt|All files(*.*)|*.*|";
-constexpr const char* FILTR_ULOZIT = "Pelto(*.sxml)|*.sxml|Pelto-šablona(*.sxmlt)|*.sxmlt|All files(*.*)|*.*|";
-
 int Zprava(const std::string& text, unsigned priznaky = plt::MB_OK | plt::MB_ICONWARNING) {
   return plt::MessageBox(text, NazevProgramu(), priznaky);
 }
@@ -107,6 +101,7 @@ bool CPeltoDoc::OnNewDocument() {
   novy = 1;
   DeleteContents();
   cesta_.clear();
+  soubor_ = false;
   SetModifiedFlag(false);
   SetPathName(TextNovehoProjektu(), false);
   return true;
@@ -125,21 +120,28 @@ bool CPeltoDoc::MuzeBytNahrazen() {
 }
 
 bool CPeltoDoc::OtevriSoubor(const std::string& cesta, bool cely_titulek) {
-  if (!MuzeBytNahrazen()) return false;
-  if (!OnOpenDocument(cesta)) return false;
-  SetPathName(cesta, true);
-  if (cely_titulek) SetTitle(cesta);
-  // A repaired copy was opened in place of the file asked for: the document is that copy.
-  if (C_Trasa* trasa = C_Trasa::GetPointer(); trasa && !trasa->cesta_opravena.empty()) {
-    const std::string opravena = std::move(trasa->cesta_opravena);
-    trasa->cesta_opravena.clear();
-    SetPathName(opravena, true);
-    SetTitle(opravena);
+  Zaneprazdneni z(*this);
+  C_Trasa* trasa = C_Trasa::GetPointer();
+  const bool zmeneny = trasa && trasa->zmeneno;
+  const int ulozeni = pocet_ulozeni_;
+  // Unsaved work is settled first, and Cancel keeps it: work without a file is offered Save As.
+  // The readers' own question then finds nothing left to ask.
+  if (trasa && trasa->zmeneno && !VyresNeulozene(0)) return false;
+  if (!MuzeBytNahrazen() || !OnOpenDocument(cesta)) {
+    // The project in hand was not left after all: what was not saved still counts as unsaved,
+    // and its lock, which the save prompt gave up, is taken again.
+    if (trasa && zmeneny && pocet_ulozeni_ == ulozeni) trasa->zmeneno = 1;
+    ObnovZamek();
+    return false;
   }
+  SetPathName(cesta, true);
+  soubor_ = true;
+  if (cely_titulek) SetTitle(cesta);
   return true;
 }
 
 bool CPeltoDoc::OnOpenDocument(const std::string& cesta) {
+  Zaneprazdneni z(*this);
   {
     std::ifstream soubor(cesta, std::ios::binary);
     struct stat st {};
@@ -205,8 +207,8 @@ bool CPeltoDoc::NactiProjekt(const std::string& cesta) {
       const int r = trasa->PrectiSe_MS_XML(cesta, false);
       if (r != 0) {
         // The reader has said why; the project in hand stays.
-        if (r == 10) OpravDoctype(cesta);
         vrat();
+        if (r == 10) NabidniOpravu(cesta, false);
         return false;
       }
       rozpiska = CestaRozpisky(cesta);
@@ -231,7 +233,8 @@ bool CPeltoDoc::NactiProjekt(const std::string& cesta) {
   }
   NactiRozpisku(rozpiska);
   trasa->jen_pro_cteni = 0;
-  if (vykres->zamykat) {
+  // A template is shared by everyone who starts from it: it takes no lock.
+  if (vykres->zamykat && !JeSablona(cesta)) {
     ZkontrolujLog(cesta);
     ZapisLog(cesta);
   }
@@ -246,6 +249,7 @@ bool CPeltoDoc::NactiProjekt(const std::string& cesta) {
 // ---- save ----
 
 bool CPeltoDoc::OnSaveDocument(const std::string& cesta) {
+  Zaneprazdneni z(*this);
   C_Trasa* trasa = C_Trasa::GetPointer();
   switch (UrciDruh(cesta)) {
     case DruhProjektu::stary: {
@@ -269,6 +273,7 @@ bool CPeltoDoc::OnSaveDocument(const std::string& cesta) {
            plt::MB_OK | plt::MB_ICONERROR);
     return false;
   }
+  ++pocet_ulozeni_;
   if (MaRozpisku()) UlozRozpisku(CestaRozpisky(cesta));
   SetModifiedFlag(false);
   ObnovTitulek();
@@ -286,24 +291,43 @@ void CPeltoDoc::NastavCestuTrasy(const std::string& cesta) {
 }
 
 bool CPeltoDoc::OnFileSaveAs() {
+  Zaneprazdneni z(*this);
   const C_Trasa* trasa = C_Trasa::GetPointer();
-  const std::string navrh = trasa ? NavrhJmena(trasa->cesta_pruvodni) : std::string();
-  CFileDialogEx dlg(false, "sxml", navrh.c_str(), plt::OFN_HIDEREADONLY | plt::OFN_OVERWRITEPROMPT,
-                    FILTR_ULOZIT, host_ ? host_->RodicDialogu() : nullptr);
-  if (dlg.DoModal() != plt::IDOK) return false;
-  const std::string cesta = dlg.GetPathName();
+  std::string navrh = trasa ? NavrhJmena(trasa->cesta_pruvodni) : std::string();
+  std::string cesta;
+  while (true) {
+    CFileDialogEx dlg(false, "sxml", navrh.c_str(), plt::OFN_HIDEREADONLY | plt::OFN_OVERWRITEPROMPT,
+                      FILTR_ULOZIT, host_ ? host_->RodicDialogu() : nullptr);
+    if (dlg.DoModal() != plt::IDOK) return false;
+    cesta = dlg.GetPathName();
+    if (UrciDruh(cesta) != DruhProjektu::zadny) break;
+    // A name of no project kind (typed under "All files") is still saved as a project.
+    cesta += ".sxml";
+    struct stat st {};
+    if (::stat(cesta.c_str(), &st) != 0) break;
+    const int odpoved =
+        plt::MessageBox(dll_lang_Format(45001, "Soubor %s již existuje.\nChcete jej nahradit?", cesta.c_str()),
+                        "Uložit jako", plt::MB_YESNO | plt::MB_ICONWARNING);
+    if (odpoved == plt::IDYES) break;
+    navrh = cesta;
+  }
   if (UrciDruh(cesta) == DruhProjektu::stary) {
+    // The older format is read only: the file is left as it is.
     Zprava(dll_lang_Format(46006, "Projekt lze uložit jen jako *.sxml nebo jako šablonu *.sxmlt:\n%s",
                            cesta.c_str()));
     return false;
   }
   if (!OnSaveDocument(cesta)) return false;
+  const std::string stary = soubor_ ? cesta_ : std::string();
   NastavCestuTrasy(cesta);
   SetPathName(cesta, true);
+  soubor_ = true;
+  PresunZamek(stary, cesta);
   return true;
 }
 
 bool CPeltoDoc::OnFileSave() {
+  Zaneprazdneni z(*this);
   bool ok;
   if (novy) {
     ok = OnFileSaveAs();
@@ -337,10 +361,13 @@ void CPeltoDoc::OnFileOpen() {
 }
 
 bool CPeltoDoc::OnFileNew() {
+  Zaneprazdneni z(*this);
   if (!VyresNeulozene(0)) return false;
   C_Trasa* trasa = C_Trasa::GetPointer();
   CKresli* kresli = CKresli::pKresli;
   if (trasa) {
+    // The new project is this computer's own, whatever lock the old one had.
+    trasa->jen_pro_cteni = 0;
     trasa->SmazVse();
     trasa->ZrusHistoriUndoRedo();
     // A new project has no file: nothing of it may be saved over the old project's files.
@@ -385,20 +412,17 @@ bool CPeltoDoc::OnCloseDocument() {
 }
 
 bool CPeltoDoc::MuzeZavritOkno() {
+  Zaneprazdneni z(*this);
   if (!VyresNeulozene(1)) return false;
-  if (!MuzeBytNahrazen()) return false;
-  return OnCloseDocument();
+  if (!MuzeBytNahrazen() || !OnCloseDocument()) {
+    ObnovZamek();
+    return false;
+  }
+  return true;
 }
 
-// ---- lock file, autosave, document-type repair and title block ----
-// Not kept yet: no project is found locked, no lock file is written, no autosave copy is made,
-// the repaired copy is not offered and no title block is read or written.
+// ---- title block ----
+// Not kept yet: no title block is read or written.
 
-void CPeltoDoc::CasovacZalohy() {}
-void CPeltoDoc::CasovacLogu() {}
-
-bool CPeltoDoc::ZkontrolujLog(const std::string&) { return false; }
-int CPeltoDoc::ZapisLog(const std::string&) { return 1; }
-int CPeltoDoc::OpravDoctype(const std::string&) { return 1; }
 void CPeltoDoc::NactiRozpisku(const std::string&) {}
 void CPeltoDoc::UlozRozpisku(const std::string&) {}

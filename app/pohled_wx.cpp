@@ -3,10 +3,12 @@
 
 #include "pohled_wx.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include <wx/dcbuffer.h>
+#include <wx/modalhook.h>
 
 #include "DorvexLang/dorvexlang.h"
 #include "DorvexLang/dorvexlang_wx.h"
@@ -17,14 +19,35 @@
 #include "prikazy.h"
 #include "platform/config.h"
 #include "platform/file_dialog.h"
+#include "platform/numbers.h"
 #include "platform/prompt.h"
 #include "texty.h"
+#include "zadani_wx.h"
+#include "zaloha.h"
 
 CPeltoView* aktivni_pohled = nullptr;
 
+// Counts the toolkit's modal dialogs (message boxes and file dialogs included) while they are
+// open.
+class CPeltoView::ModalniOkna : public wxModalDialogHook {
+ public:
+  ModalniOkna() { Register(); }
+  ~ModalniOkna() override { Unregister(); }
+  int pocet = 0;
+
+ protected:
+  int Enter(wxDialog*) override {
+    ++pocet;
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override { --pocet; }
+};
+
 namespace {
 
-enum : int { CASOVAC_ZALOHY = 1, CASOVAC_LOGU = 2 };
+enum : int { CASOVAC_ZALOHY = 1, CASOVAC_LOGU = 2, OPAKOVANI_ZALOHY = 3 };
+// An autosave that had to wait is tried again after this long.
+constexpr int ODKLAD_ZALOHY_MS = 15000;
 
 S_StavMysi StavMysi(const wxMouseState& m) {
   S_StavMysi s;
@@ -52,6 +75,8 @@ CPeltoView::CPeltoView(wxWindow* rodic, CPeltoDoc& dokument, plt::StatusBar* sta
       sluzby_(this),
       casovac_zalohy_(this, CASOVAC_ZALOHY),
       casovac_zamku_(this, CASOVAC_LOGU),
+      opakovani_zalohy_(this, OPAKOVANI_ZALOHY),
+      modalni_(std::make_unique<ModalniOkna>()),
       tiskarna_(this) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetBackgroundColour(*wxWHITE);
@@ -87,6 +112,7 @@ CPeltoView::CPeltoView(wxWindow* rodic, CPeltoDoc& dokument, plt::StatusBar* sta
   });
   Bind(wxEVT_TIMER, &CPeltoView::OnCasovacZalohy, this, CASOVAC_ZALOHY);
   Bind(wxEVT_TIMER, &CPeltoView::OnCasovacLogu, this, CASOVAC_LOGU);
+  Bind(wxEVT_TIMER, &CPeltoView::OnCasovacZalohy, this, OPAKOVANI_ZALOHY);
 }
 
 CPeltoView::~CPeltoView() { Odpoj(); }
@@ -98,6 +124,7 @@ void CPeltoView::Odpoj() {
   odpojen_ = true;
   casovac_zalohy_.Stop();
   casovac_zamku_.Stop();
+  opakovani_zalohy_.Stop();
   if (CKresli* k = CKresli::pKresli) {
     k->ZnicDialogy();
     if (k->VratView() == &sluzby_) k->SetCWnd(nullptr);
@@ -119,6 +146,12 @@ void CPeltoView::OnInitialUpdate() {
   if (!casovac_logu && CVykres::pVykres && CVykres::pVykres->zamykat) {
     casovac_zamku_.Start(600000);
     casovac_logu = true;
+  }
+  // The autosave runs from the start, so that a project saved for the first time is kept too.
+  if (!casovac_zalohy_.IsRunning() && CVykres::pVykres) {
+    CVykres::pVykres->minuty_zalohy =
+        OrezInterval(plt::GetConfig().ReadInt("sew_autosave", "sew_time", CVykres::pVykres->minuty_zalohy));
+    NastavCasovacZalohy(CVykres::pVykres->minuty_zalohy);
   }
 }
 
@@ -313,19 +346,62 @@ bool CPeltoView::PozadejNovy() {
 // ---- timers ----
 
 void CPeltoView::NastavCasovacZalohy(int minuty) {
-  if (minuty < 1)
+  // One minute is shorter in tests ("sew_unit_ms" in the settings).
+  const int perioda = PeriodaZalohy(minuty, plt::GetConfig().ReadInt("sew_autosave", "sew_unit_ms", 60000));
+  opakovani_zalohy_.Stop();
+  if (perioda < 1)
     casovac_zalohy_.Stop();
   else
-    casovac_zalohy_.Start(minuty * 60000);
+    casovac_zalohy_.Start(perioda);
 }
 
-void CPeltoView::OnCasovacZalohy(wxTimerEvent&) { dokument_.CasovacZalohy(); }
+void CPeltoView::OnCasovacZalohy(wxTimerEvent&) { Zalohuj(); }
+
+void CPeltoView::Zalohuj() {
+  if (odpojen_) return;
+  if (modalni_->pocet > 0 || !dokument_.CasovacZalohy()) {
+    const int perioda = casovac_zalohy_.IsRunning() ? casovac_zalohy_.GetInterval() : 0;
+    if (perioda > 0 && !opakovani_zalohy_.IsRunning())
+      opakovani_zalohy_.StartOnce(std::min(ODKLAD_ZALOHY_MS, perioda));
+  }
+}
+
 void CPeltoView::OnCasovacLogu(wxTimerEvent&) { dokument_.CasovacLogu(); }
 
 // ---- commands ----
 
 void CPeltoView::OnFileNew() {
   dokument_.OnFileNew();
+}
+
+void CPeltoView::OnNovyPodleSablony() {
+  const int r = dokument_.NovyPodleSablony();
+  Invaliduj();
+  if (CKresli* k = Kresli(); k && r == 0) k->UkazDialogTrasa();
+}
+
+void CPeltoView::OnAutomatickeUkladani() {
+  CVykres* v = CVykres::pVykres;
+  if (!v) return;
+  plt::Config& c = plt::GetConfig();
+  v->minuty_zalohy = OrezInterval(c.ReadInt("sew_autosave", "sew_time", v->minuty_zalohy));
+  const std::string titulek = TextNeboVychozi(522, "Automatické ukládání");
+  const std::string popis = TextNeboVychozi(523, "Interval automatického ukládání v minutách (0 vypne):");
+  std::string text = plt::Format("%d", v->minuty_zalohy);
+  int minuty = v->minuty_zalohy;
+  while (true) {
+    C_DialZadani dialog(wxGetTopLevelParent(this), titulek.c_str(), popis.c_str(), text, 64);
+    dialog.DoModal();
+    // Cancel keeps the interval in force.
+    if (!dialog.Potvrzeno() || PrectiInterval(text, minuty)) break;
+    plt::MessageBox(dll_lang_Format(46104, "Interval je celý počet minut od 1 do %d; 0 automatické ukládání vypne.",
+                                    NEJDELSI_INTERVAL_ZALOHY),
+                    titulek, plt::MB_OK | plt::MB_ICONWARNING);
+  }
+  v->minuty_zalohy = minuty;
+  c.WriteInt("sew_autosave", "sew_time", minuty);
+  c.Flush();
+  NastavCasovacZalohy(minuty);
 }
 
 void CPeltoView::OnEditUndo() {

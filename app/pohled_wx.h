@@ -46,6 +46,8 @@ class CPeltoView : public wxWindow, public C_HostPohledu, public I_TvurceDialogu
 
   // The view's commands.
   void OnFileNew();
+  void OnNovyPodleSablony();
+  void OnAutomatickeUkladani();
   void OnEditUndo();
   void OnEditRedo();
   void OnNastaveniJazyka();
@@ -81,6 +83,9 @@ class CPeltoView : public wxWindow, public C_HostPohledu, public I_TvurceDialogu
   void OnKeyDown(wxKeyEvent& e);
   void OnCasovacZalohy(wxTimerEvent& e);
   void OnCasovacLogu(wxTimerEvent& e);
+  // The autosave, unless a message box or a file dialog is open (the route may be half read
+  // under it); one that had to wait is tried again soon.
+  void Zalohuj();
   CKresli* Kresli() const;
   void UkazStavovyText();
   // The metafile of the next paint (empty name: the clipboard), painted now; a failure is said.
@@ -94,6 +99,9 @@ class CPeltoView : public wxWindow, public C_HostPohledu, public I_TvurceDialogu
   plt::SheetCache cache_;
   wxTimer casovac_zalohy_;
   wxTimer casovac_zamku_;
+  wxTimer opakovani_zalohy_;
+  class ModalniOkna;
+  std::unique_ptr<ModalniOkna> modalni_;
   C_TiskarnaWx tiskarna_;
   int kresleni_ = 0;
   bool odpojen_ = false;

@@ -302,6 +302,9 @@ void CMainFrame::NaplnObsluhy() {
       {ID_FILE_OPEN, [this] { dokument_.OnFileOpen(); }},
       {ID_FILE_SAVE, [this] { dokument_.OnFileSave(); }},
       {ID_FILE_SAVE_AS, [this] { dokument_.OnFileSaveAs(); }},
+      {ID_NOVY_PODLE_SABLONY, [&v] { v.OnNovyPodleSablony(); }},
+      {ID_APLIKUJ_SABLONU, [this] { dokument_.OnAplikujSablonu(); }},
+      {ID_AUTOMATICKE_UKLADANI, [&v] { v.OnAutomatickeUkladani(); }},
       {ID_APP_EXIT, [this] { Close(); }},
       {ID_EDIT_UNDO, [&v] { v.OnEditUndo(); }},
       {ID_EDIT_REDO, [&v] { v.OnEditRedo(); }},
@@ -461,6 +464,8 @@ void CMainFrame::Invaliduj() {
   pohled_->Invaliduj();
 }
 void CMainFrame::TitulekZmenen() { SetTitle(U(dokument_.TitulekOkna())); }
+void CMainFrame::SpustPozdeji(std::function<void()> ukol) { CallAfter(ukol); }
+void CMainFrame::ZpravaStavu(const std::string& text) { stavovy_radek_.SetStatusText(0, text); }
 
 void CMainFrame::PridejNedavny(const std::string& cesta) {
   nedavne_.Pridej(cesta);

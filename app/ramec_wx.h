@@ -50,6 +50,8 @@ class CMainFrame : public wxFrame, public I_HostDokumentu {
   void TitulekZmenen() override;
   void PridejNedavny(const std::string& cesta) override;
   wxWindow* RodicDialogu() override { return this; }
+  void SpustPozdeji(std::function<void()> ukol) override;
+  void ZpravaStavu(const std::string& text) override;
 
  private:
   class StavovyRadek : public plt::StatusBar {

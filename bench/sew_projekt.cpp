@@ -113,12 +113,10 @@ int main(int argc, char** argv) {
     const int zapsano = t->ZapisSe_XML(sxml, false);
     const double cteni_sew = Sekundy(a, b);
 
-    // The project reader inserts every record under a long run into the middle of the list: at
-    // 100,000 records that takes minutes, so that case is left out.
     double cteni_xml = -1.0;
     bool stejne = true;
     int xml_vysledek = 0;
-    if (!dlouhy_soubeh || zaznamu <= 10000) {
+    {
       t = std::make_unique<C_Trasa>();
       g_ProfilyVykopu.SmazVse();
       const auto c = Hodiny::now();

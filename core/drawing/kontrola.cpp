@@ -12,6 +12,7 @@
 
 #include "DorvexLang/dorvexlang.h"
 #include "drawing/kresli.h"
+#include "drawing/profil.h"
 #include "model/trasa.h"
 #include "model/vemlor.h"
 #include "platform/atomic_file.h"
@@ -25,6 +26,7 @@ int C_SeznamZprav::Pridej(const char* text) {
   if (!u) return 2;
   try {
     u->text = text;
+    texty.insert(u->text);
   } catch (const std::bad_alloc&) {
     return 3;
   }
@@ -38,12 +40,11 @@ int C_SeznamZprav::Pridej(const char* text) {
 
 int C_SeznamZprav::Obsahuje(const char* text) const {
   if (!text) return 1;
-  for (const S_Uzel* u = hlava.get(); u; u = u->dalsi.get())
-    if (u->text == text) return 1;
-  return 0;
+  return texty.count(std::string_view(text)) ? 1 : 0;
 }
 
 void C_SeznamZprav::Smaz() {
+  texty.clear();
   // iteratively, so a long list does not recurse through the node destructors
   while (hlava) hlava = std::move(hlava->dalsi);
   konec = nullptr;
@@ -148,13 +149,16 @@ int CKresli::NastavKresliChyby() {
     ++pocet;
   };
 
+  // The material in force at each record, answered as the route's own lookup answers it but
+  // without a walk from the head for every record.
+  tvorba::C_DotazyTrasy dotazy;
+  dotazy.Postav(tr);
   for (DL_Trasa* u = tr->hlava; u; u = u->next) {
     S_Trasa* r = u->data;
     // 1. a grade break without a manhole
     if (r->niveleta_zadana == '*' && !r->sachta) nalez(547, LOM_BEZ_SACHTY, r->staniceni);
-    // 2. inverts that step the wrong way. Elevation marks are left out on both sides: the
-    // whole-list pass never interpolates their pipe levels, which keep whatever the list was
-    // when the mark came, so they would report a counter-slope on a pipe that falls as it must.
+    // 2. inverts that step the wrong way. Elevation marks are left out on both sides: a mark
+    // stands beside the pipe, not on it.
     if (r->typ != TYP_VKOTA) {
       DL_Trasa* dalsi = u->next;
       while (dalsi && dalsi->data->typ == TYP_VKOTA) dalsi = dalsi->next;
@@ -174,7 +178,7 @@ int CKresli::NastavKresliChyby() {
       const S_Investice* inv = r->investice.get();
       const std::string_view popis = inv->popis ? std::string_view(*inv->popis) : std::string_view();
       if (KodInvestice(popis, 3) != 'S') {
-        const S_Mat* mat = tr->VratMaterial(r->staniceni, false);
+        const S_Mat* mat = dotazy.VratMaterial(r->staniceni, false);
         const double vrch_potrubi = r->kota_horni + (mat ? mat->dn / 1000.0 : 0.0);
         const double dno = inv->dno;
         const double vrch = dno + (KodInvestice(popis, 3, "KTV") ? inv->dn2 : inv->dn) / 1000.0;
@@ -187,7 +191,7 @@ int CKresli::NastavKresliChyby() {
     // 5. a pipe above the terrain
     const int t = r->typ;
     if (t == 0 || t == 1 || t == 3 || t == 4 || t == 5 || t == TYP_PRIPOJKA) {
-      if (const S_Mat* mat = tr->VratMaterial(r->staniceni, false)) {
+      if (const S_Mat* mat = dotazy.VratMaterial(r->staniceni, false)) {
         if (r->kota_horni + mat->dn / 1000.0 > VyssiTeren(r)) nalez(552, NAD_TERENEM, r->staniceni);
       }
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 class C_SeznamZprav {
  public:
@@ -35,6 +36,8 @@ class C_SeznamZprav {
     std::unique_ptr<S_Uzel> dalsi;
   };
   unsigned char sber = 0;
+  // The texts held, for the test of equality: a rebuild of a long route adds thousands.
+  std::unordered_set<std::string_view> texty;
   std::unique_ptr<S_Uzel> hlava;
   S_Uzel* konec = nullptr;
   int pocet = 0;

@@ -293,6 +293,13 @@ void CKresli::LastEllipseNastavBarvu(std::uint32_t colour) {
 }
 
 void CKresli::UvolniVektory() {
+  // The storage is kept for the next list: it keeps no pointer at a record that may be freed.
+  for (C_Line& l : lines) l.owner = nullptr;
+  for (C_Text& t : texts) t.owner = nullptr;
+  for (C_Ellipse& e : ellipses) e.owner = nullptr;
+  vyber.fill(nullptr);
+  pocet_vyberu = 0;
+  trasa_listu = nullptr;
   hlidani_okraje.platne = false;
   hlidani_okraje.venku.clear();
   line_nodes.clear();

@@ -26,6 +26,7 @@
 #include "platform/view_services.h"
 
 struct S_Trasa;
+class C_Trasa;
 class CVykres;
 class C_TiskovaUloha;
 class I_Tiskarna;
@@ -242,8 +243,16 @@ class CKresli {
   void LastTextNastavBarvu(std::uint32_t colour);
   void LastTextNastavTypVkt(int TypVkt);
   void LastEllipseNastavBarvu(std::uint32_t colour);
-  // Frees the whole display list; the current element and both element markers become null.
+  // Frees the whole display list; the current element, both element markers and the entries of
+  // the selection popup become null, and the kept storage of the records names no owner.
   void UvolniVektory();
+  // The records of the display list point at route records (`owner`) that every paint follows.
+  // Hence: any removal of route records (VyjmiZListu, SmazAkt, SmazVse, an undo or redo step, a
+  // read, the end of the route object) is followed, before the next paint, by a rebuild
+  // (UpdatePP) or by emptying the list (UvolniVektory). True when the list was built from the
+  // route and records have been removed since (or the route is gone). Painting such a list stops
+  // a debug build; a release build empties it and paints nothing of it.
+  bool JeListZastaraly() const;
   // Frees the playback overlay.
   void UvolniLineMouse();
   // Appends a line to the playback overlay.
@@ -713,6 +722,11 @@ class CKresli {
   void PaintTexts(plt::RenderTarget& t, const plt::Rect* area);
   void PaintShapes(plt::RenderTarget& t, const plt::Rect* area);
   void PaintLine(plt::RenderTarget& t, const C_Line& l, const plt::Rect* area);
+  void OverPlatnostListu();
+  // The route the display list was built from and its count of removals then (C_Trasa::
+  // zmeny_seznamu); null when the list holds nothing of a route.
+  const C_Trasa* trasa_listu = nullptr;
+  std::uint32_t zmeny_listu = 0;
   void KresliDoMetafilu();
 
   // storage of the records and nodes (stable addresses, emptied together and kept for the

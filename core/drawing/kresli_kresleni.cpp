@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 
 #include "DorvexLang/dorvexlang.h"
@@ -247,7 +248,21 @@ void CKresli::PaintShapes(plt::RenderTarget& t, const plt::Rect* area) {
   }
 }
 
+bool CKresli::JeListZastaraly() const {
+  if (!trasa_listu) return false;
+  // a route gone or replaced first: its count can no longer be read
+  const C_Trasa* tr = C_Trasa::GetPointer();
+  return tr != trasa_listu || tr->zmeny_seznamu != zmeny_listu;
+}
+
+void CKresli::OverPlatnostListu() {
+  if (!JeListZastaraly()) return;
+  assert(!"display list painted after route records were removed without a rebuild");
+  UvolniVektory();
+}
+
 void CKresli::KresliList(plt::RenderTarget& t, bool erase) {
+  OverPlatnostListu();
   plt::Rect oblast;
   const bool ma_oblast = t.VisibleArea(oblast);
   const plt::Rect* area = ma_oblast ? &oblast : nullptr;

@@ -133,6 +133,7 @@ void CKresli::DokonciTahNivelety() {
   tr->ZmenVyskovuKotu(R->id, R->staniceni, horni, horni - H);
   tr->ZmenVyskovuKotu(R->id, R->staniceni, dolni, dolni - H);
   tr->zmeneno = 1;
+  tr->ZaznamenejZmenu();  // the record's levels and their flag changed in place
   tr->InterpolujCelyList();
   if (R->sachta && event_hwnd && prog_user_id) {
     S_Trasa* pred = tr->VratPredchoziTyp(R);

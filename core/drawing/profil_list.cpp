@@ -269,13 +269,14 @@ void CKresli::UpdatePP(bool radia) {
   s.h = PlatneMeritko(vy->meritko_delka_f);
   s.v = PlatneMeritko(vy->meritko_vyska_f);
   s.m = (std::isfinite(vy->meritko_vykresu) && vy->meritko_vykresu > 0) ? vy->meritko_vykresu : 1.0;
+  // The automatic manholes before the automatic datum planes: a plane may fall on a new
+  // manhole, and the next rebuild (or the project opened again) would place it there.
+  tr->VygenerujSachtyPodleMaterialu();
   UpdateSR();
 
-  // 3. first vertical, first datum carrier, automatic manholes
+  // 3. first vertical, first datum carrier
   DL_Trasa* prvni = tr->PrvniPlatnaSvislice();
   tr->VratPrvniObjekt_se_SrovnRovinou();
-  tr->VygenerujSachtyPodleMaterialu();
-  prvni = tr->PrvniPlatnaSvislice();
   if (!tr->hlava || !prvni) {
     // Nothing to lay out. The old elements would keep owners that may point at freed records.
     UvolniVektory();
@@ -419,6 +420,9 @@ void CKresli::UpdatePP(bool radia) {
   if (s.poznamka) PridejText(0, s.poznamky_x, -vy->uzemi.konec, 30, 0, dll_lang_GetString1ByID(590), nullptr, 1);
   uprav_vysledky();
   g_Ram.vykresleno = true;
+  // the list is of the route as it stands now
+  trasa_listu = tr;
+  zmeny_listu = tr->zmeny_seznamu;
 }
 
 void CKresli::ProjdiTrasu() {

@@ -24,11 +24,8 @@ namespace {
 
 constexpr const char* kBezJmena = "???";
 
-// A record placed in the plan. Records made at a stationing only (strips, materials, crossings,
-// points typed in) hold the marker of no coordinates, the smallest positive double; taking them
-// would give segments to the origin. Zero and negative coordinates are real ones: a drawing may
-// start at its origin, and a national grid lies at negative x.
-bool MaSouradnice(const S_Trasa& p) { return !(p.x > 0.0 && p.x <= BEZ_SOURADNIC_MEZ); }
+// Records made at a stationing only (strips, materials, crossings, points typed in) hold the
+// marker of no coordinates (S_Trasa::MaSouradnice); taking them would give segments to the origin.
 
 // Direction of the segment from a to b, 0 to 360 degrees counter-clockwise on the screen (y down),
 // as VratUhelUsecky gives it for integer points.
@@ -170,7 +167,7 @@ int ImportujPrusecky(C_Trasa& trasa, C_DXFVstup* model, Objekt o) {
   try {
     for (DL_Trasa* u = trasa.hlava; u; u = u->next) {
       const S_Trasa& r = *u->data;
-      if ((r.typ == TYP_TEREN || r.typ == TYP_SACHTA) && MaSouradnice(r)) body.push_back({r.staniceni, r.x, r.y});
+      if ((r.typ == TYP_TEREN || r.typ == TYP_SACHTA) && r.MaSouradnice()) body.push_back({r.staniceni, r.x, r.y});
     }
   } catch (const std::bad_alloc&) {
     return 1;
@@ -287,7 +284,7 @@ int C_Trasa::DoplnVysky_z_DXF(C_DXFVstup* model) {
   if (!model) return 1;
   std::vector<S_Trasa*> zaznamy;
   for (DL_Trasa* u = hlava; u; u = u->next)
-    if (MaSouradnice(*u->data)) zaznamy.push_back(u->data);
+    if (u->data->MaSouradnice()) zaznamy.push_back(u->data);
 
   for (size_t i = 0; i < zaznamy.size(); ++i) {
     S_Trasa& p = *zaznamy[i];

@@ -96,6 +96,24 @@ class C_Stavba {
   }
 
   // The live records within 0.01 of s in list order; at most `max` (the adders look at 32).
+  // The record kind of a line's record.
+  int32_t Typ(const S_Zaznam& z) const {
+    switch (z.druh) {
+      case Druh::bod: return TYP_TEREN;
+      case Druh::sachta: return TYP_SACHTA;
+      case Druh::material: return TYP_MATERIAL;
+      case Druh::investice: return TYP_INVESTICE;
+      case Druh::vlozka: return TYP_VLOZKA;
+      case Druh::chranicka: return TYP_CHRANICKA;
+      case Druh::soubeh: return TYP_SOUBEH;
+      case Druh::vykop: return TYP_VYKOP;
+      case Druh::pas: return p_.pasy[z.index].typ;
+      case Druh::vkota: return TYP_VKOTA;
+      case Druh::popis: return TYP_POPIS;
+      default: return TYP_TEREN;
+    }
+  }
+
   std::vector<uint32_t> NajdiU(double s, size_t max) const {
     std::vector<uint32_t> r;
     for (auto it = zive_.lower_bound(S_Klic{s - 0.02, 0}); it != zive_.end() && it->first.st <= s + 0.02; ++it) {
@@ -200,12 +218,11 @@ class C_Stavba {
           const double od = chranicka ? p_.chranicky[i].od : p_.soubehy[i].od;
           const double do_ = chranicka ? p_.chranicky[i].do_ : p_.soubehy[i].do_;
           const uint32_t r = Vytvor(o.druh, i, od);
-          if (do_ > 0.0) {
-            const uint32_t k = Vytvor(o.druh, i, do_);
-            z_[k].konec_paru = true;
-            // Both ends of a parallel run carry the ID of its end.
-            if (!chranicka) z_[r].id = z_[k].id;
-          }
+          // Both ends, wherever the end lies, and both carry the ID of the end, as the adders
+          // make a pair.
+          const uint32_t k = Vytvor(o.druh, i, do_);
+          z_[k].konec_paru = true;
+          z_[r].id = z_[k].id;
           break;
         }
         case Druh::vykop: {
@@ -218,10 +235,20 @@ class C_Stavba {
         }
         case Druh::rovina: {
           const S_RovinaSew& v = p_.roviny[i];
+          // As DoplnSR gives it: to the first record, in the order of the route, at the nearest
+          // stationing within 0.01.
           const std::vector<uint32_t> u = NajdiU(v.st, SIZE_MAX);
           if (!u.empty()) {
-            z_[u.front()].rovina = true;
-            z_[u.front()].kota_roviny = v.rovina;
+            auto pred = [&](uint32_t a, uint32_t b) {
+              const double da = std::fabs(z_[a].klic.st - v.st), db = std::fabs(z_[b].klic.st - v.st);
+              if (da != db) return da < db;
+              if (z_[a].klic.st != z_[b].klic.st) return z_[a].klic.st < z_[b].klic.st;
+              const int ka = C_Trasa::PoradiDruhu(Typ(z_[a])), kb = C_Trasa::PoradiDruhu(Typ(z_[b]));
+              return ka != kb ? ka < kb : z_[a].klic < z_[b].klic;
+            };
+            const uint32_t nejblizsi = *std::min_element(u.begin(), u.end(), pred);
+            z_[nejblizsi].rovina = true;
+            z_[nejblizsi].kota_roviny = v.rovina;
           }
           break;
         }
@@ -368,7 +395,7 @@ class C_Stavba {
         case Druh::chranicka: {
           const S_ChranickaSew& c = p_.chranicky[i];
           S_Trasa* p = t_.PridejChranicku(c.od, c.do_, c.dn, c.rozdil, c.nazev.c_str());
-          if (p && c.do_ > 0.0 && p->chranicka) {
+          if (p && p->chranicka && p->chranicka->partner) {
             z_[r].zaznam = p->chranicka->partner;
             z_[r + 1].zaznam = p;
           } else {
@@ -380,7 +407,7 @@ class C_Stavba {
           const S_SoubehSew& s = p_.soubehy[i];
           ::S_Soubeh* konec = t_.PridejSoubeh(s.od, s.do_, s.uroven, s.nazev.c_str());
           S_Trasa* p = konec && t_.posledni_pridany ? t_.posledni_pridany->data : nullptr;
-          if (p && s.do_ > 0.0 && p->soubeh) {
+          if (p && p->soubeh && p->soubeh->partner) {
             z_[r].zaznam = p->soubeh->partner;
             z_[r + 1].zaznam = p;
           } else {
@@ -452,8 +479,9 @@ class C_Stavba {
     }
   }
 
-  // Records of one stationing in the order of the file (the first end of a pair was added with
-  // its later end, after records that the file made after it).
+  // Records of one stationing by kind, as the route keeps them, each kind in the order of the
+  // file (the first end of a pair was added with its later end, after records that the file
+  // made after it).
   void SeradShodnaStaniceni() {
     bool pary = false;
     for (const S_Zaznam& z : z_) pary = pary || (z.konec_paru && z.zaznam);
@@ -477,7 +505,10 @@ class C_Stavba {
       }
       if (beh.size() > 1) {
         DL_Trasa* pred = beh.front()->prev;
-        std::stable_sort(beh.begin(), beh.end(), [&](DL_Trasa* a, DL_Trasa* b) { return klic(a) < klic(b); });
+        std::stable_sort(beh.begin(), beh.end(), [&](DL_Trasa* a, DL_Trasa* b) {
+          const int da = C_Trasa::PoradiDruhu(a->data->typ), db = C_Trasa::PoradiDruhu(b->data->typ);
+          return da != db ? da < db : klic(a) < klic(b);
+        });
         for (size_t k = 0; k < beh.size(); ++k) {
           beh[k]->prev = k ? beh[k - 1] : pred;
           beh[k]->next = k + 1 < beh.size() ? beh[k + 1] : v;

@@ -442,9 +442,22 @@ struct Urovne {
   }
 };
 
+// The bottoms that the file gives its manholes. A manhole is built while the records above it
+// are not read yet, so its pipe level is a provisional one, and a bottom kept as a sump against
+// it would move when the rest comes: the bottoms are put back once the route is whole.
+using DnaSachet = std::vector<std::pair<S_Trasa*, double>>;
+
+// An adder gives nothing only when memory ran out: the read fails then as a whole, rather than
+// report a route without that record as read.
+template <class T>
+T* Postaveno(T* p) {
+  if (!p) throw std::bad_alloc();
+  return p;
+}
+
 // Builds one topology element through its adder; returns the record it made (the end record of
 // a pair), null when it made none.
-S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e) {
+S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e, DnaSachet* dna = nullptr) {
   CVykres* nast = CVykres::pVykres;
   {
     S_Trasa* cil = nullptr;  // the record that takes the element's attributes
@@ -467,7 +480,7 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e) {
         if (Je(c, "stationing")) st = Realne(c);
         else u.Cti(c);
       });
-      cil = t.PridejTerenNiveletu(st, u.teren, u.upr_teren, u.horni, u.dolni, u.podsyp, false);
+      cil = Postaveno(t.PridejTerenNiveletu(st, u.teren, u.upr_teren, u.horni, u.dolni, u.podsyp, false));
       u.NastavXY(cil);
     } else if (Je(e, "manhole")) {
       double st = 0.0, uhel = 180.0, horni_okraj = 0.5, dolni_okraj = 0.5, poklop = NEZADANA_KOTA,
@@ -487,10 +500,13 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e) {
         else if (Je(c, "hide_result")) skryt = Cele(c);
         else u.Cti(c);
       });
-      C_Sach* s = t.PridejSachtu(st, u.teren, u.upr_teren, u.horni, u.dolni, u.podsyp, Nebo(jmeno), uhel,
-                                 static_cast<unsigned char>(atyp), skryt != 0);
-      if (s) {
+      C_Sach* s = Postaveno(t.PridejSachtu(st, u.teren, u.upr_teren, u.horni, u.dolni, u.podsyp, Nebo(jmeno), uhel,
+                                 static_cast<unsigned char>(atyp), skryt != 0));
+      {
         t.RozsirDataSachty(s, dolni_okraj, horni_okraj, poklop, dolni_kota);
+        // the manhole's record, new or the one updated (no read removes a manhole)
+        S_Trasa* r = t.posledni_pridany ? t.posledni_pridany->data : nullptr;
+        if (dna && r && r->sachta.get() == s) dna->emplace_back(r, dolni_kota);
         // The connections, in file order, each from its own defaults.
         ProDeti(e, [&](xmlNode* c) {
           if (!Je(c, "connection")) return;
@@ -530,7 +546,7 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e) {
         }
       });
       if (jmeno && !jmeno->empty() && (*jmeno)[0] == '$' && plt::Utf8Length(*jmeno) < 3) *jmeno += "  ";
-      cil = t.PridejInvestici(st, 0, dn, dno, Nebo(jmeno), dn2);
+      cil = Postaveno(t.PridejInvestici(st, 0, dn, dno, Nebo(jmeno), dn2));
     } else if (Je(e, "sew_innpiece")) {
       double st = 0.0, dn = 0.0, prutok = 0.0;
       int strana = 62;
@@ -542,7 +558,7 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e) {
         else if (Je(c, "flow")) prutok = Realne(c);
         else if (Je(c, "name")) jmeno = Jmeno(c);
       });
-      cil = t.PridejVlozku(st, dn, prutok, strana == 62 ? 1 : 0, Nebo(jmeno));
+      cil = Postaveno(t.PridejVlozku(st, dn, prutok, strana == 62 ? 1 : 0, Nebo(jmeno)));
     } else if (Je(e, "protection_pipes")) {
       double od = 0.0, do_ = 0.0, rozdil = 0.0;
       int dn = 0;
@@ -554,7 +570,8 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e) {
         else if (Je(c, "difference")) rozdil = Realne(c);
         else if (Je(c, "name")) jmeno = Jmeno(c);
       });
-      cil = t.PridejChranicku(od, do_, dn, rozdil, Nebo(jmeno));
+      cil = Postaveno(t.PridejChranicku(od, do_, dn, rozdil, Nebo(jmeno)));
+      if (!cil->chranicka || !cil->chranicka->partner) throw std::bad_alloc();  // no end
     } else if (Je(e, "side_run")) {
       double od = 0.0, do_ = 0.0;
       int uroven = 0;
@@ -577,8 +594,9 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e) {
           if (body->Pridej(bod.staniceni, bod.kota, bod.dn) != 0) throw std::bad_alloc();
         }
       });
-      S_Soubeh* konec = t.PridejSoubeh(od, do_, uroven, jmeno.c_str());
-      if (konec) {
+      S_Soubeh* konec = Postaveno(t.PridejSoubeh(od, do_, uroven, jmeno.c_str()));
+      if (!konec->partner) throw std::bad_alloc();  // no end
+      {
         S_Trasa* start_zaznam = konec->partner;
         S_Soubeh* start = start_zaznam && start_zaznam->soubeh ? start_zaznam->soubeh.get() : konec;
         if (body) start->body = std::move(body);
@@ -599,8 +617,8 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e) {
         else if (Je(c, "name")) jmeno = Jmeno(c);
         else if (Je(c, "name2")) profil = Jmeno(c);
       });
-      cil = t.PridejMaterial(st, static_cast<unsigned char>(tvar), dn, Nebo(jmeno), static_cast<float>(drsnost),
-                             static_cast<float>(manning));
+      cil = Postaveno(t.PridejMaterial(st, static_cast<unsigned char>(tvar), dn, Nebo(jmeno),
+                                       static_cast<float>(drsnost), static_cast<float>(manning)));
       if (cil && cil->material) cil->material->nazev_profilu = profil;
     } else if (Je(e, "excavation")) {
       double st = 0.0, ls = 0.0, sd = 0.0, ps = 0.0;
@@ -612,7 +630,7 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e) {
         else if (Je(c, "right_bank_slope")) ps = Realne(c);
         else if (Je(c, "name")) profil = Jmeno(c);
       });
-      cil = t.PridejVykop(st, ls, sd, ps, true);
+      cil = Postaveno(t.PridejVykop(st, ls, sd, ps, true));
       if (cil && cil->vykop) cil->vykop->nazev_profilu = profil;
     } else if (Je(e, "agriculture_type") || Je(e, "cadaster_type") || Je(e, "parcel_type") ||
                Je(e, "catchment_type")) {
@@ -626,6 +644,7 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e) {
       else if (Je(e, "cadaster_type")) cil = t.PridejKatastr(st, Nebo(jmeno));
       else if (Je(e, "parcel_type")) cil = t.PridejParcelu(st, Nebo(jmeno));
       else cil = t.PridejPovodi(st, Nebo(jmeno));
+      Postaveno(cil);
     } else if (Je(e, "obj_description")) {
       double st = 0.0, kota = 0.0, pod_st = 0.0, pod_kota = 0.0;
       int barva = 0, vyska = 20, cary = 1, orientace = 0;
@@ -692,18 +711,27 @@ S_Trasa* PostavPrvek(C_Trasa& t, xmlNode* e) {
   }
 }
 
-// The stationing an element is built at (a pair: its start).
+// The stationing an element is built at. A pair is built when its later end comes: the records
+// between its ends are there already, so its earlier end is the one record that goes in between
+// (built at its start, every record under a long run would have to go in before its end).
 double Klic(xmlNode* e) {
-  const char* jmeno = Je(e, "protection_pipes") || Je(e, "side_run") ? "stationing_start" : "stationing";
+  if (Je(e, "protection_pipes") || Je(e, "side_run")) {
+    double od = 0.0, do_ = 0.0;
+    ProDeti(e, [&](xmlNode* c) {
+      if (Je(c, "stationing_start")) od = Realne(c);
+      else if (Je(c, "stationing_end")) do_ = Realne(c);
+    });
+    return od > do_ ? od : do_;
+  }
   double k = 0.0;
   ProDeti(e, [&](xmlNode* c) {
-    if (Je(c, jmeno)) k = Realne(c);
+    if (Je(c, "stationing")) k = Realne(c);
   });
   return k;
 }
 
-// Records of equal stationing in the order of their elements in the file, as reading the file
-// element by element would have left them.
+// Records of equal stationing by kind, as the route keeps them, each kind in the order of its
+// elements in the file, as reading the file element by element leaves them.
 void SeradShodnaStaniceni(C_Trasa& t, const std::unordered_map<const S_Trasa*, size_t>& poradi) {
   auto klic = [&](const DL_Trasa* u) {
     auto it = poradi.find(u->data);
@@ -720,7 +748,10 @@ void SeradShodnaStaniceni(C_Trasa& t, const std::unordered_map<const S_Trasa*, s
     }
     if (beh.size() > 1) {
       DL_Trasa* pred = beh.front()->prev;
-      std::stable_sort(beh.begin(), beh.end(), [&](DL_Trasa* a, DL_Trasa* b) { return klic(a) < klic(b); });
+      std::stable_sort(beh.begin(), beh.end(), [&](DL_Trasa* a, DL_Trasa* b) {
+        const int da = C_Trasa::PoradiDruhu(a->data->typ), db = C_Trasa::PoradiDruhu(b->data->typ);
+        return da != db ? da < db : klic(a) < klic(b);
+      });
       for (size_t i = 0; i < beh.size(); ++i) {
         beh[i]->prev = i ? beh[i - 1] : pred;
         beh[i]->next = i + 1 < beh.size() ? beh[i + 1] : v;
@@ -738,7 +769,13 @@ void SeradShodnaStaniceni(C_Trasa& t, const std::unordered_map<const S_Trasa*, s
 // kind after kind), so that nearly every record goes to the end of the list, where inserting and
 // interpolating cost nothing; ties keep the file's order, and records of equal stationing end in
 // the file's order. Datum planes come last, when every record is there.
-void CtiTopologii(C_Trasa& t, xmlNode* sekce) {
+void CtiTopologii(C_Trasa& t, xmlNode* sekce, DnaSachet& dna) {
+  // Every record of the file comes back, also a point or a manhole at a manhole's stationing.
+  struct Zachovat {
+    explicit Zachovat(unsigned char& f) : f_(f) { f_ = 1; }
+    ~Zachovat() { f_ = 0; }
+    unsigned char& f_;
+  } zachovat(t.zachovat_zaznamy);
   struct Prvek {
     xmlNode* e;
     double klic;
@@ -757,13 +794,14 @@ void CtiTopologii(C_Trasa& t, xmlNode* sekce) {
   std::unordered_map<const S_Trasa*, size_t> poradi_zaznamu;
   poradi_zaznamu.reserve(prvky.size() * 2);
   for (const Prvek& p : prvky) {
-    S_Trasa* z = PostavPrvek(t, p.e);
+    S_Trasa* z = PostavPrvek(t, p.e, &dna);
     if (!z) continue;
     poradi_zaznamu[z] = p.poradi;
     if (z->chranicka && z->chranicka->partner) poradi_zaznamu[z->chranicka->partner] = p.poradi;
     if (z->soubeh && z->soubeh->partner) poradi_zaznamu[z->soubeh->partner] = p.poradi;
   }
   SeradShodnaStaniceni(t, poradi_zaznamu);
+  t.ZaznamenejZmenu();  // nodes relinked
   for (xmlNode* e : roviny) PostavPrvek(t, e);
 }
 
@@ -783,7 +821,9 @@ void C_Trasa::Nastav_ID() {
       if (a->nazev != "id") continue;
       const long long v = CeleZTextu(a->hodnota);
       p->id = v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
+      // A pair's end passes its ID on to its start, which the file names by the end's ID alone.
       if (p->typ == TYP_CHRANICKA && p->chranicka && p->chranicka->partner) p->chranicka->partner->id = p->id;
+      if (p->typ == TYP_SOUBEH && p->soubeh && p->soubeh->partner) p->soubeh->partner->id = p->id;
       if (p->id > posledni_id) posledni_id = p->id;
       break;
     }
@@ -792,16 +832,22 @@ void C_Trasa::Nastav_ID() {
   for (DL_Trasa* u = hlava; u; u = u->next) {
     if (u->data->id == -1 && u->data->typ != TYP_VKOTA) u->data->id = ++posledni_id;
   }
+  ZaznamenejZmenu();  // the marks are known by their objects' IDs
 }
 
 int C_Trasa::asocoiuj_profily() {
+  bool zmeneno_dn = false;
   for (DL_Trasa* u = hlava; u; u = u->next) {
     S_Trasa* p = u->data;
     p->profil_potrubi = nullptr;
     if (p->typ != TYP_MATERIAL || !p->material || p->material->nazev_profilu.empty()) continue;
     p->profil_potrubi = g_ProfilyPotrubi.NajdiProfil(p->material->nazev_profilu, false);
-    if (p->profil_potrubi) p->material->dn = p->profil_potrubi->VratVysku() * 1000.0;
+    if (p->profil_potrubi) {
+      p->material->dn = p->profil_potrubi->VratVysku() * 1000.0;
+      zmeneno_dn = true;
+    }
   }
+  if (zmeneno_dn) ZaznamenejZmenu();  // new pipe crowns
   return 0;
 }
 
@@ -904,9 +950,18 @@ int C_Trasa::PrectiSe_MS_XML(const std::string& soubor, bool jen_nastaveni) {
     }
     for (xmlNode* n : s.pipeprofiles) CtiProfily(n, g_ProfilyPotrubi, false);
     if (z.cely) {
-      for (xmlNode* n : s.topology) CtiTopologii(*this, n);
+      DnaSachet dna;
+      for (xmlNode* n : s.topology) CtiTopologii(*this, n, dna);
       // The levels between the given ones, as if the records had come one by one in list order.
       InterpolujCelyList();
+      // In the order they were read (a manhole given twice takes the later bottom); a bottom
+      // not given keeps what the pass gave it (the pipe's level), and none stands above a pipe
+      // level that exists.
+      for (const auto& [r, dno] : dna) {
+        if (dno < -999.0) continue;
+        const double kota = r->kota_dolni;
+        r->sachta->dolni_kota = kota > MEZ_NEZADANE_KOTY && dno > kota ? kota : dno;
+      }
       asocoiuj_vykopy();
     }
     if (CVykres::pVykres) {

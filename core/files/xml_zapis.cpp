@@ -160,7 +160,7 @@ void ZapisUrovne(Zapis& z, const S_Trasa& p) {
 }
 
 void ZapisSouradnice(Zapis& z, const S_Trasa& p) {
-  if (p.x > BEZ_SOURADNIC_MEZ) {
+  if (p.MaSouradnice()) {
     z.R2("   ", "x_coord", p.x);
     z.R2("   ", "y_coord", p.y);
   }

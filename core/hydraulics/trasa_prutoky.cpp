@@ -151,7 +151,11 @@ float C_Trasa::VratQ_dolniho_potrubi(double staniceni) {
 
 int C_Trasa::SpoctiHladinyPoZaznamech() {
   if (!hlava) return 1;
-  for (DL_Trasa* u = hlava; u; u = u->next) u->data->hloubka_vody = 0.0f;
+  // A record that is not evaluated carries no finding of an earlier state either.
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    u->data->hloubka_vody = 0.0f;
+    u->data->kapacita_ok = 0;
+  }
   const int metoda = Metoda();
   if (!PlatnaMetoda(metoda)) return 0;
   for (DL_Trasa* u = hlava; u; u = u->next) {
@@ -181,7 +185,11 @@ int C_Trasa::SpoctiHladiny() {
   }
   if (!serazeno) return SpoctiHladinyPoZaznamech();
 
-  for (S_Trasa* p : z) p->hloubka_vody = 0.0f;
+  // A record that is not evaluated carries no finding of an earlier state either.
+  for (S_Trasa* p : z) {
+    p->hloubka_vody = 0.0f;
+    p->kapacita_ok = 0;
+  }
   const int metoda = Metoda();
   if (!PlatnaMetoda(metoda)) return 0;
   const int n = static_cast<int>(z.size());

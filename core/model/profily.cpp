@@ -94,10 +94,13 @@ C_PricnyProfil* C_SeznamProfilu::Pridej(C_PricnyProfil* p) {
   return p;
 }
 
-// Vertices compare after scaling by 100 and truncating towards zero.
+// A coordinate as the project file keeps it ("%0.2lf"), read back.
+static double NaSetiny(double v) { return plt::AtofC(plt::Format("%0.2lf", v)); }
+
+// Vertices compare at the precision the project file keeps them: a shape read back from a file
+// (1.7999999999999998 written "1.80") is the one it was saved from.
 static bool StejnyVrchol(const S_BodProfilu& a, const S_BodProfilu& b) {
-  return static_cast<long long>(a.x * 100.0) == static_cast<long long>(b.x * 100.0) &&
-         static_cast<long long>(a.y * 100.0) == static_cast<long long>(b.y * 100.0);
+  return NaSetiny(a.x) == NaSetiny(b.x) && NaSetiny(a.y) == NaSetiny(b.y);
 }
 
 C_PricnyProfil* C_SeznamProfilu::PridejPodleSklonu(double ls, double sd, double ps) {

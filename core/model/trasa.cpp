@@ -3,6 +3,7 @@
 #include "model/trasa.h"
 
 #include <new>
+#include <vector>
 
 #include "model/vychozi.h"
 #include "model/vykres.h"
@@ -38,6 +39,25 @@ C_Trasa::~C_Trasa() {
 
 C_Trasa* C_Trasa::GetPointer() { return pTrasa; }
 
+// The place of a kind among records of equal stationing: the order in which a project file
+// keeps the kinds (points, manholes, crossings and branch pieces, then sleeves, parallel runs,
+// materials, trenches, the four strips, labels, marks).
+int C_Trasa::PoradiDruhu(int32_t typ) {
+  switch (typ) {
+    case TYP_CHRANICKA: return 1;
+    case TYP_SOUBEH: return 2;
+    case TYP_MATERIAL: return 3;
+    case TYP_VYKOP: return 4;
+    case TYP_KULTURA: return 5;
+    case TYP_KATASTR: return 6;
+    case TYP_PARCELA: return 7;
+    case TYP_POVODI: return 8;
+    case TYP_POPIS: return 9;
+    case TYP_VKOTA: return 10;
+    default: return 0;
+  }
+}
+
 void C_Trasa::ZaradDoListu(double staniceni) {
   S_Trasa* prvek = new (std::nothrow) S_Trasa;
   if (!prvek) {
@@ -60,20 +80,37 @@ void C_Trasa::ZaradDoListu(double staniceni) {
   uzel->data = prvek;
   aktualni = uzel;
 
+  // A new record follows every record of lower stationing and every record of equal
+  // stationing of its own kind or of a kind that a project file keeps before it.
+  const int poradi = PoradiDruhu(vkladany_typ);
+  auto za = [&](const DL_Trasa* u) {
+    return u->data->staniceni > staniceni ||
+           (u->data->staniceni == staniceni && PoradiDruhu(u->data->typ) > poradi);
+  };
+  // (Not simply !za: a stationing that compares with nothing is neither.)
+  auto pred = [&](const DL_Trasa* u) {
+    return u->data->staniceni < staniceni ||
+           (u->data->staniceni == staniceni && PoradiDruhu(u->data->typ) <= poradi);
+  };
   if (!hlava) {
     hlava = konec = uzel;
-  } else if (staniceni < hlava->data->staniceni) {
+  } else if (za(hlava)) {
     uzel->next = hlava;
     hlava->prev = uzel;
     hlava = uzel;
-  } else if (staniceni >= konec->data->staniceni) {
+  } else if (pred(konec)) {
     uzel->prev = konec;
     konec->next = uzel;
     konec = uzel;
   } else {
-    // A new record follows every record of equal stationing.
-    for (kurzor = hlava->next; kurzor; kurzor = kurzor->next) {
-      if (kurzor->data->staniceni > staniceni) break;
+    if (konec->data->staniceni == staniceni) {
+      // Among the records at the tail's stationing: found from the tail.
+      for (kurzor = konec; kurzor->prev && za(kurzor->prev); kurzor = kurzor->prev) {
+      }
+    } else {
+      for (kurzor = hlava->next; kurzor; kurzor = kurzor->next) {
+        if (za(kurzor)) break;
+      }
     }
     if (kurzor) {
       uzel->next = kurzor;
@@ -125,12 +162,26 @@ void C_Trasa::SmazPrvek(S_Trasa* prvek, bool uvolnit) {
   if (uvolnit) delete prvek;
 }
 
-bool C_Trasa::VyjmiZListu(S_Trasa* prvek) {
-  if (!prvek) return false;
-  DL_Trasa* uzel = hlava;
-  while (uzel && uzel->data != prvek) uzel = uzel->next;
-  if (!uzel) return false;
+namespace {
 
+S_Trasa* Partner(const S_Trasa* p) {
+  if (p->chranicka) return p->chranicka->partner;
+  if (p->soubeh) return p->soubeh->partner;
+  return nullptr;
+}
+
+}  // namespace
+
+// Unlinks and frees one node, moving the list's pointers off it; no pass, no partner.
+void C_Trasa::VyjmiUzel(DL_Trasa* uzel) {
+  S_Trasa* prvek = uzel->data;
+  // A user datum plane holds from its stationing: a record beside it at that stationing carries
+  // it on.
+  if (prvek->uziv_sr && uzel->next && uzel->next->data->staniceni == prvek->staniceni &&
+      !uzel->next->data->uziv_sr) {
+    uzel->next->data->uziv_sr = 1;
+    uzel->next->data->srovnavaci_rovina = prvek->srovnavaci_rovina;
+  }
   const bool byla_hlava = (uzel == hlava);
   if (byla_hlava) {
     hlava = uzel->next;
@@ -143,15 +194,7 @@ bool C_Trasa::VyjmiZListu(S_Trasa* prvek) {
     uzel->prev->next = uzel->next;
     uzel->next->prev = uzel->prev;
   }
-
-  // The other end of a pair must not keep pointing at the freed record.
-  for (DL_Trasa* u = hlava; u; u = u->next) {
-    S_Trasa* d = u->data;
-    if (d->chranicka && d->chranicka->partner == prvek) d->chranicka->partner = nullptr;
-    if (d->soubeh && d->soubeh->partner == prvek) d->soubeh->partner = nullptr;
-  }
   if (posledni_vraceny == prvek) posledni_vraceny = nullptr;
-
   SmazPrvek(prvek, true);
 
   DL_Trasa* nahrada = byla_hlava ? uzel->next : uzel->prev;
@@ -161,6 +204,23 @@ bool C_Trasa::VyjmiZListu(S_Trasa* prvek) {
   if (posledni_pridany == uzel) posledni_pridany = nullptr;
   if (prvni_svislice == uzel) prvni_svislice = nullptr;
   delete uzel;
+}
+
+bool C_Trasa::VyjmiZListu(S_Trasa* prvek) {
+  if (!prvek) return false;
+  DL_Trasa* uzel = hlava;
+  while (uzel && uzel->data != prvek) uzel = uzel->next;
+  if (!uzel) return false;
+
+  // The other end of a pair goes too: half a sleeve or a parallel run draws nothing and no
+  // project file can hold it. Its partner is the record it points at, or one pointing at it.
+  // They go in list order, as removing them one after another from the head would.
+  const S_Trasa* partner = Partner(prvek);
+  std::vector<DL_Trasa*> pryc;
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    if (u == uzel || (partner && u->data == partner) || Partner(u->data) == prvek) pryc.push_back(u);
+  }
+  for (DL_Trasa* u : pryc) VyjmiUzel(u);
   ++zmeny_seznamu;
   InterpolujCelyList();
   return true;
@@ -171,12 +231,32 @@ void C_Trasa::OdoznacAkt() {
 }
 
 void C_Trasa::SmazAkt() {
+  // One walk and one pass, however many records are marked: removing them one by one walked the
+  // list twice and interpolated it whole for each. A marked end takes its partner along, as
+  // VyjmiZListu does: first every partner of a marked end is marked, and every end whose partner
+  // is marked.
+  bool neco = false;
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    if (!u->data->aktivni) continue;
+    neco = true;
+    if (S_Trasa* p = Partner(u->data)) p->aktivni = 1;
+  }
+  if (!neco) {
+    InterpolujCelyList();
+    return;
+  }
+  for (DL_Trasa* u = hlava; u; u = u->next) {
+    const S_Trasa* p = Partner(u->data);
+    if (p && p->aktivni) u->data->aktivni = 1;
+  }
+  // In list order, each as VyjmiZListu would remove it (the current node moves as it would).
   DL_Trasa* u = hlava;
   while (u) {
     DL_Trasa* dalsi = u->next;
-    if (u->data->aktivni) VyjmiZListu(u->data);
+    if (u->data->aktivni) VyjmiUzel(u);
     u = dalsi;
   }
+  ++zmeny_seznamu;
   InterpolujCelyList();
 }
 

@@ -60,7 +60,8 @@ enum HydraulickaMetoda : int32_t {
 // A level at or below this is "not given"; callers pass -1000.0.
 constexpr double NEZADANA_KOTA = -1000.0;
 constexpr double MEZ_NEZADANE_KOTY = -999.99;
-// x, y of a record without plan coordinates; a value not above BEZ_SOURADNIC_MEZ counts as none.
+// x, y of a record without plan coordinates: the DBL_MIN that the adders set, or anything in
+// (0, BEZ_SOURADNIC_MEZ]. Negative coordinates are real: the national grid has nothing else.
 constexpr double BEZ_SOURADNIC = DBL_MIN;
 constexpr double BEZ_SOURADNIC_MEZ = 2.2250738585072014e-307;
 
@@ -207,6 +208,7 @@ struct S_Trasa {
 
   double x = BEZ_SOURADNIC;
   double y = BEZ_SOURADNIC;
+  bool MaSouradnice() const { return !(x > 0.0 && x <= BEZ_SOURADNIC_MEZ); }
   int32_t typ = TYP_NOVY;
   double staniceni = 0.0;
   double teren = NEZADANA_KOTA;
@@ -303,6 +305,8 @@ public:
   // --- list and records
   void ZaradDoListu(double staniceni);
   void SmazPrvek(S_Trasa* prvek, bool uvolnit);
+  // Removes the record and, for one end of a sleeve or a parallel run, its other end too (a
+  // caller removing a pair needs to remove one end only), then re-interpolates the whole list.
   bool VyjmiZListu(S_Trasa* prvek);
   void OdoznacAkt();
   void SmazAkt();
@@ -379,10 +383,10 @@ public:
                            double dn2);
   S_Trasa* PridejVlozku(double staniceni, double dn, double prutok, unsigned char leva,
                         const char* popis);
-  // Both ends of a sleeve; returns the end record (the start when konec is 0 or less).
+  // Both ends of a sleeve, wherever the end lies, both with the end's ID; returns the end record.
   S_Trasa* PridejChranicku(double zacatek, double konec, int dn, double rozdil_nivelety,
                            const char* popis);
-  // Both ends of a parallel run; returns the end's S_Soubeh (the start's when konec <= 0).
+  // Both ends of a parallel run, wherever the end lies; returns the end's S_Soubeh.
   S_Soubeh* PridejSoubeh(double zacatek, double konec, int uroven, const char* popis);
   S_Trasa* PridejVykop(double staniceni, double ls, double sd, double ps, bool registrovat);
   S_Trasa* PridejKulturu(double staniceni, const char* popis);
@@ -397,6 +401,14 @@ public:
   int PridejPopis(double staniceni, double kota, double podtrzeni_st, double podtrzeni_kota,
                   const S_Texty* texty, uint32_t barva, int vyska_popisu, int cary, int orientace);
   int ZmenID_v_PoslPridSachte(int id);
+  // A record that will be of kind `typ`, at the stationing, with no level given (its levels are
+  // interpolated): the base of every adder but those of points and manholes. Records of equal
+  // stationing stand by kind in the order a project file keeps the kinds, each kind in the order
+  // its records came, so that a route opened from a file has the order it was saved with.
+  S_Trasa* PridejZaznamTypu(int32_t typ, double staniceni);
+  // The place of a kind among records of equal stationing (0 first); the readers that build a
+  // route out of order put its ties back by it.
+  static int PoradiDruhu(int32_t typ);
   // The level of a depth below the record's reference terrain (CVykres::hloubka_vztazna).
   double PrevedHloubku(const S_Trasa* p, double hloubka) const;
 
@@ -425,6 +437,14 @@ public:
   S_Trasa* VratDataPodle_ID(int id, int typ);
   int ZmenVyskuObjektPodleVKoty(int id, double stara, double nova);
 
+  // Every change of a record in place goes through here, before the next adder, pass or lookup:
+  // a stationing, an ID or a type, a level or its flag, a manhole's bottom, a datum plane, a
+  // material's DN, or nodes relinked. What the level members keep about the list (below) is
+  // worked out again when next asked, the next re-interpolation is a whole-list pass, and the
+  // list is known to be in stationing order or not. A changed stationing, level or flag leaves
+  // the levels to be worked out again: the caller runs InterpolujCelyList after it, as the
+  // grade-line drag does. An elevation mark's height and its release (ID -2) need neither.
+  void ZaznamenejZmenu();
   // Counted up by every removal of nodes from the list, so that what the level members keep
   // about the list (below) is never used after its nodes are gone.
   uint32_t zmeny_seznamu = 0;
@@ -436,6 +456,10 @@ public:
   // Every record holds the datum plane in force at it (NastavSrovnRoviny ran since the last
   // change of the user planes), so a new record can take it from its neighbour below.
   bool sr_propagovano = false;
+  // While set (a project being read), a manhole is added as it stands: it does not take the place
+  // of the points at its stationing, nor update a manhole there. A file holds what a stationing
+  // shift brought together, and all of it is to come back.
+  unsigned char zachovat_zaznamy = 0;
 
 private:
   // What the level members know about the list, so that adding at the end of the route and the
@@ -477,6 +501,9 @@ private:
     // The records whose pipe levels the current pass went over (kept only while marks or
     // manholes wait).
     std::vector<const S_Trasa*> prosle;
+    // A record was changed in place since the last whole-list pass (ZaznamenejZmenu): the next
+    // re-interpolation is one.
+    bool cely_pruchod = false;
   };
   S_IndexUrovni index_urovni;
 
@@ -497,6 +524,10 @@ private:
   void DorovnejKoty();
   void ZaznamenejPridani(DL_Trasa* uzel);
   int NajdiUStaniceni(double s);
+  void VyjmiUzel(DL_Trasa* uzel);
+  // The kind of the record that the next ZaradDoListu inserts (the adders set it around their
+  // insertion): it decides the record's place among records of equal stationing.
+  int32_t vkladany_typ = TYP_TEREN;
   S_Mat* MaterialVSile(double s);
   DL_Trasa* NajdiUzel(const S_Trasa* p);
 

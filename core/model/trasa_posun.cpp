@@ -49,15 +49,16 @@ bool C_Trasa::PosunStaniceni(double od, double posun, S_POSUNY& posuny) {
   }
   // Moved records may now have passed others: the list stays as it is until the undo/redo
   // rebuild puts it in order again.
-  if (posunuto && posun != 0.0) {
-    neserazeno = true;
-    sr_propagovano = false;
-  }
+  if (posunuto && posun != 0.0) ZaznamenejZmenu();
   InterpolujCelyList();
   return true;
 }
 
 void C_Trasa::VygenerujSachtyPodleMaterialu() {
+  // The manholes are objects of the route with IDs of their own, also when the rebuild comes
+  // right after an undo or a redo (which leave new records without IDs until the next edit).
+  const unsigned char bylo = bez_novych_id;
+  bez_novych_id = 0;
   int n = 1;
   for (DL_Trasa* u = hlava; u; u = u->next) {
     if (!u->data->material || u == hlava || u == konec) continue;
@@ -87,6 +88,7 @@ void C_Trasa::VygenerujSachtyPodleMaterialu() {
                  nazev.c_str(), NEZADANA_KOTA, 0, false);
     ++n;
   }
+  bez_novych_id = bylo;
 }
 
 int C_Trasa::VygenerujVyskoveKoty() {

@@ -117,6 +117,14 @@ S_Trasa* C_Trasa::PridejTerenNiveletu(double staniceni, double teren, double upr
   return x;
 }
 
+S_Trasa* C_Trasa::PridejZaznamTypu(int32_t typ, double staniceni) {
+  vkladany_typ = typ;
+  S_Trasa* p = PridejTerenNiveletu(staniceni, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
+                                   NEZADANA_KOTA, false);
+  vkladany_typ = TYP_TEREN;
+  return p;
+}
+
 void C_Trasa::PridejTerenNiveletuXY(double x, double y, double staniceni, double teren,
                                     double upr_teren, double kota_horni, double kota_dolni,
                                     double podsyp, bool skryt, const char* popis) {
@@ -155,12 +163,18 @@ C_Sach* C_Trasa::PridejSachtu(double staniceni, double teren, double upr_teren, 
                               unsigned char atyp, bool skryt_vysledek) {
   // A manhole takes the place of the plain points at its stationing.
   bool smazano = false;
-  NajdiUStaniceni(staniceni);
+  if (zachovat_zaznamy) {
+    pocet_nalezenych = 0;  // a file's records stand as they are
+  } else {
+    NajdiUStaniceni(staniceni);
+  }
   bool body = false;
   for (int i = 0; i < pocet_nalezenych; ++i) {
     body = body || nalezene[static_cast<size_t>(i)]->typ == TYP_TEREN;
   }
-  if (body || cela_interpolace) {
+  if (zachovat_zaznamy) {
+    // nothing removed, nothing updated
+  } else if (body || cela_interpolace) {
     OdoznacAkt();
     for (int i = 0; i < pocet_nalezenych; ++i) {
       S_Trasa* r = nalezene[static_cast<size_t>(i)];
@@ -291,8 +305,7 @@ void C_Trasa::RozsirDataSachty(C_Sach* s, double dolni_okraj, double horni_okraj
 
 S_Trasa* C_Trasa::PridejMaterial(double staniceni, unsigned char tvar, double dn,
                                  const char* popis, float drsnost, float manning) {
-  S_Trasa* p = PridejTerenNiveletu(staniceni, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
-                                   NEZADANA_KOTA, NEZADANA_KOTA, false);
+  S_Trasa* p = PridejZaznamTypu(TYP_MATERIAL, staniceni);
   if (!p) return nullptr;
   p->typ = TYP_MATERIAL;
   p->material = std::make_unique<S_Mat>();
@@ -341,6 +354,7 @@ void C_Trasa::ZmenMaterial(double staniceni, double dn, const char* popis, float
       r->material->dn = dn;
       r->material->drsnost = drsnost;
       r->material->popis = Nazev(popis);
+      ZaznamenejZmenu();  // a new pipe crown
       return;
     }
   }
@@ -348,8 +362,7 @@ void C_Trasa::ZmenMaterial(double staniceni, double dn, const char* popis, float
 
 S_Trasa* C_Trasa::PridejInvestici(double staniceni, char typ, double dn, double dno,
                                   const char* popis, double dn2) {
-  S_Trasa* p = PridejTerenNiveletu(staniceni, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
-                                   NEZADANA_KOTA, NEZADANA_KOTA, false);
+  S_Trasa* p = PridejZaznamTypu(TYP_INVESTICE, staniceni);
   if (!p) return nullptr;
   p->typ = TYP_INVESTICE;
   p->investice = std::make_unique<S_Investice>();
@@ -369,8 +382,7 @@ S_Trasa* C_Trasa::PridejInvestici(double staniceni, char typ, double dn, double 
 
 S_Trasa* C_Trasa::PridejVlozku(double staniceni, double dn, double prutok, unsigned char leva,
                                const char* popis) {
-  S_Trasa* p = PridejTerenNiveletu(staniceni, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
-                                   NEZADANA_KOTA, NEZADANA_KOTA, false);
+  S_Trasa* p = PridejZaznamTypu(TYP_VLOZKA, staniceni);
   if (!p) return nullptr;
   p->typ = TYP_VLOZKA;
   p->vlozka = std::make_unique<S_Vlozka>();
@@ -383,8 +395,7 @@ S_Trasa* C_Trasa::PridejVlozku(double staniceni, double dn, double prutok, unsig
 
 S_Trasa* C_Trasa::PridejVykop(double staniceni, double ls, double sd, double ps,
                               bool registrovat) {
-  S_Trasa* p = PridejTerenNiveletu(staniceni, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
-                                   NEZADANA_KOTA, NEZADANA_KOTA, false);
+  S_Trasa* p = PridejZaznamTypu(TYP_VYKOP, staniceni);
   if (!p) return nullptr;
   p->typ = TYP_VYKOP;
   p->vykop = std::make_unique<S_Vykop>();
@@ -394,6 +405,9 @@ S_Trasa* C_Trasa::PridejVykop(double staniceni, double ls, double sd, double ps,
   if (registrovat) {
     if (C_PricnyProfil* prof = g_ProfilyVykopu.PridejPodleSklonu(ls, sd, ps)) {
       p->vykop->nazev_profilu = prof->nazev;
+      // Linked at once, as an undo rebuild or a read would link it: the file saved next must
+      // not depend on which of them came first.
+      p->profil_vykopu = prof;
     }
   }
   return p;
@@ -402,5 +416,6 @@ S_Trasa* C_Trasa::PridejVykop(double staniceni, double ls, double sd, double ps,
 int C_Trasa::ZmenID_v_PoslPridSachte(int id) {
   if (!posledni_pridany || !posledni_pridany->data) return 1;
   posledni_pridany->data->id = id;
+  ZaznamenejZmenu();
   return 0;
 }

@@ -20,20 +20,17 @@ std::optional<std::string> Nazev(const char* popis) {
 
 S_Trasa* C_Trasa::PridejChranicku(double zacatek, double konec_st, int dn, double rozdil_nivelety,
                                   const char* popis) {
-  S_Trasa* z = PridejTerenNiveletu(zacatek, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
-                                   NEZADANA_KOTA, NEZADANA_KOTA, false);
+  S_Trasa* z = PridejZaznamTypu(TYP_CHRANICKA, zacatek);
   if (!z) return nullptr;
   z->typ = TYP_CHRANICKA;
   z->chranicka = std::make_unique<S_Chranicka>();
   z->chranicka->rozdil_nivelety = rozdil_nivelety;
   z->chranicka->dn = dn;
   z->chranicka->popis = Nazev(popis);
-  // Stationing 0 or less: only the start (no caller asks for that).
-  if (konec_st <= 0.0) return z;
-
+  // The end is added wherever it lies, also at or below stationing 0 (a route may begin below
+  // it): a lone start would draw nothing and no project file could keep it.
   z->chranicka->zacatek = 1;
-  S_Trasa* k = PridejTerenNiveletu(konec_st, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
-                                   NEZADANA_KOTA, NEZADANA_KOTA, false);
+  S_Trasa* k = PridejZaznamTypu(TYP_CHRANICKA, konec_st);
   if (!k) return z;
   k->typ = TYP_CHRANICKA;
   k->chranicka = std::make_unique<S_Chranicka>();
@@ -42,13 +39,15 @@ S_Trasa* C_Trasa::PridejChranicku(double zacatek, double konec_st, int dn, doubl
   k->chranicka->zacatek = 0;
   z->chranicka->partner = k;
   k->chranicka->partner = z;
+  // Both ends carry the ID of the end, as the ends of a parallel run do and as a project file
+  // gives them back (it keeps one ID per sleeve): a mark attached at the start stays attached.
+  z->id = k->id;
   return k;
 }
 
 S_Soubeh* C_Trasa::PridejSoubeh(double zacatek, double konec_st, int uroven, const char* popis) {
   auto pridej_konec = [&](double s) -> S_Trasa* {
-    S_Trasa* p = PridejTerenNiveletu(s, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
-                                     NEZADANA_KOTA, NEZADANA_KOTA, false);
+    S_Trasa* p = PridejZaznamTypu(TYP_SOUBEH, s);
     if (!p) return nullptr;
     p->typ = TYP_SOUBEH;
     p->soubeh = std::make_unique<S_Soubeh>();
@@ -63,8 +62,7 @@ S_Soubeh* C_Trasa::PridejSoubeh(double zacatek, double konec_st, int uroven, con
     z->soubeh->body = std::make_unique<C_SeznamBoduSoubehu>();
     z->soubeh->body->Pridej(zacatek, NEZADANA_KOTA, 300);
   }
-  if (konec_st <= 0.0) return z->soubeh.get();
-
+  // The end wherever it lies, as for a sleeve.
   z->soubeh->zacatek = 1;
   S_Trasa* k = pridej_konec(konec_st);
   if (!k) return z->soubeh.get();
@@ -81,8 +79,7 @@ namespace {
 
 S_Trasa* PridejPas(C_Trasa& t, int typ, std::unique_ptr<S_NazevPasu> S_Trasa::*clen,
                    double staniceni, const char* popis) {
-  S_Trasa* p = t.PridejTerenNiveletu(staniceni, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
-                                     NEZADANA_KOTA, NEZADANA_KOTA, false);
+  S_Trasa* p = t.PridejZaznamTypu(typ, staniceni);
   if (!p) return nullptr;
   p->typ = typ;
   (p->*clen) = std::make_unique<S_NazevPasu>();
@@ -136,8 +133,7 @@ int C_Trasa::PridejVKotu(double staniceni, double kota, int orientace, int vypln
   // A mark uses up no ID of its own; the caller's setting of the flag is given back.
   const unsigned char bylo = bez_novych_id;
   bez_novych_id = 1;
-  S_Trasa* p = PridejTerenNiveletu(staniceni, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
-                                   NEZADANA_KOTA, NEZADANA_KOTA, false);
+  S_Trasa* p = PridejZaznamTypu(TYP_VKOTA, staniceni);
   bez_novych_id = bylo;
   if (!p) return 2;
   p->typ = TYP_VKOTA;
@@ -162,8 +158,7 @@ int C_Trasa::PridejVKotu(double staniceni, double kota, int orientace, int vypln
 int C_Trasa::PridejPopis(double staniceni, double kota, double podtrzeni_st,
                          double podtrzeni_kota, const S_Texty* texty, uint32_t barva,
                          int vyska_popisu, int cary, int orientace) {
-  S_Trasa* p = PridejTerenNiveletu(staniceni, NEZADANA_KOTA, NEZADANA_KOTA, NEZADANA_KOTA,
-                                   NEZADANA_KOTA, NEZADANA_KOTA, false);
+  S_Trasa* p = PridejZaznamTypu(TYP_POPIS, staniceni);
   if (!p) return 1;
   p->typ = TYP_POPIS;
   try {

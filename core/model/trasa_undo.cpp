@@ -243,7 +243,9 @@ int C_Trasa::NaplnListUndoRedo() {
   std::vector<S_Trasa*> nove(n, nullptr);
   for (size_t i : poradi) {
     const S_Trasa& c = s.prvky[i];
+    vkladany_typ = c.typ;
     ZaradDoListu(c.staniceni);
+    vkladany_typ = TYP_TEREN;
     if (!aktualni) continue;
     S_Trasa* r = aktualni->data;
     KopirujZaznam(c, *r);

@@ -64,6 +64,31 @@ void C_Trasa::OverIndexUrovni() {
   }
 }
 
+void C_Trasa::ZaznamenejZmenu() {
+  OverIndexUrovni();
+  S_IndexUrovni& x = index_urovni;
+  x.cely_pruchod = true;
+  x.koty_platne = false;
+  x.koty.clear();
+  x.koty_id.clear();
+  x.zadane_platne = false;
+  x.spod_ustalen.fill(false);
+  x.vrch_ustalen.fill(false);
+  x.materialy_platne = false;
+  x.materialy.clear();
+  sr_propagovano = false;
+  // In stationing order, apart from the marks and labels, which may stand anywhere?
+  bool mimo = false;
+  const S_Trasa* predchozi = nullptr;
+  for (DL_Trasa* u = hlava; u && !mimo; u = u->next) {
+    const S_Trasa* p = u->data;
+    if (p->typ == TYP_VKOTA || p->typ == TYP_POPIS) continue;
+    if (predchozi && !(p->staniceni >= predchozi->staniceni)) mimo = true;
+    predchozi = p;
+  }
+  neserazeno = mimo;
+}
+
 // The marks are kept sorted by the ID of their object, as it was when they were listed: a
 // mark's ID changes only through ZmenVyskoveKoty (which lists them anew), through a release
 // (to -2, which no upkeep looks for) and through the project reader's ID pass, after which the
@@ -151,16 +176,36 @@ S_Trasa* C_Trasa::HorniMez(DL_Trasa* od, int druh) {
   return nullptr;
 }
 
-// One record, one kind: x with its lower neighbour d and its upper neighbour h (the head's and
-// the tail's record when there is no given one).
+// One record, one kind: x with its nearest given record below it (d) and its nearest upper
+// bound above it (h: a given record, for the pipe levels also a drop), each null when there is
+// none. A record between two given values is interpolated between them; one below the first or
+// above the last given value takes that value, so that one pass gives what any number of passes
+// would (interpolating towards an end that holds no given value needed a pass per record to
+// settle); with no given value of the kind at all, the record's value is not given either (a
+// project file holds only the given values, so this is what a saved and opened route has).
 void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
+  // As the walks name them: the head's record stands for a missing lower neighbour, the tail's
+  // for a missing upper one, so that the head and the tail are recognised as such.
+  S_Trasa* const dd = d ? d : hlava->data;
+  S_Trasa* const hh = h ? h : konec->data;
   // The sump of a manhole (its bottom below the outgoing pipe) survives a move of the grade line.
+  const double stara_dolni = x->kota_dolni;
   const double sump = x->sachta ? x->kota_dolni - x->sachta->dolni_kota : 0.0;
   auto dno_sachty = [&]() {
     if (!x->sachta) return;
     if (x->sachta->dolni_kota >= -999.0) {
-      x->sachta->dolni_kota = x->kota_dolni - sump;
+      // A sump is measured between given levels only: one "not given" level on either side would
+      // put a given bottom a thousand metres off.
+      if (stara_dolni > MEZ_NEZADANE_KOTY && x->kota_dolni > MEZ_NEZADANE_KOTY) {
+        x->sachta->dolni_kota = x->kota_dolni - sump;
+      }
     } else {
+      x->sachta->dolni_kota = x->kota_dolni;
+    }
+  };
+  // A bottom never stands above the outgoing pipe, when that has a level.
+  auto omez_dno = [&]() {
+    if (x->sachta && x->kota_dolni > MEZ_NEZADANE_KOTY && x->sachta->dolni_kota > x->kota_dolni) {
       x->sachta->dolni_kota = x->kota_dolni;
     }
   };
@@ -170,6 +215,9 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
   index_urovni.uzel_v_praci = nullptr;
   bool znovu = false;
   auto zmen_koty = [&](double stara, double nova) {
+    // A mark follows from one level to another, never to or from a level not given. A mark's
+    // own record carries its object's ID but has no marks of its own.
+    if (stara <= MEZ_NEZADANE_KOTY || nova <= MEZ_NEZADANE_KOTY || x->typ == TYP_VKOTA) return;
     ZmenVyskovuKotu(x->id, x->staniceni, stara, nova);
     if (stara != nova && !znovu && !obnova_undo && x->id >= 0 && uzel && uzel->data == x) {
       std::vector<S_Trasa*> koty;
@@ -184,7 +232,7 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
     if (!x->sachta) return;
     const double stare = x->sachta->dolni_kota;
     dno_sachty();
-    if (x->sachta->dolni_kota > x->kota_dolni) x->sachta->dolni_kota = x->kota_dolni;
+    omez_dno();
     zmen_koty(stare, x->sachta->dolni_kota);
   };
 
@@ -193,23 +241,32 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
     case 1: {
       if (Zadan(x, druh)) return;
       double& v = Hodnota(x, druh);
-      if (d != x && h != x) {
-        const double vd = Hodnota(d, druh);
-        const double vh = Hodnota(h, druh);
-        // Neighbours at one stationing would divide by zero: the lower one's value is taken.
-        if (std::fabs(vh - vd) >= 0.01 && std::fabs(h->staniceni - d->staniceni) >= 0.001) {
-          v = vd + (x->staniceni - d->staniceni) * (vh - vd) / (h->staniceni - d->staniceni);
+      if (dd != x && hh != x) {
+        if (d && h) {
+          const double vd = Hodnota(d, druh);
+          const double vh = Hodnota(h, druh);
+          // Neighbours at one stationing would divide by zero: the lower one's value is taken.
+          if (std::fabs(vh - vd) >= 0.01 && std::fabs(h->staniceni - d->staniceni) >= 0.001) {
+            v = vd + (x->staniceni - d->staniceni) * (vh - vd) / (h->staniceni - d->staniceni);
+          } else {
+            v = vd;
+          }
+        } else if (d) {
+          v = Hodnota(d, druh);
+        } else if (h) {
+          v = Hodnota(h, druh);
         } else {
-          v = vd;
+          v = NEZADANA_KOTA;
         }
         return;
       }
-      if (d == x) {
-        v = Hodnota(h, druh);
+      if (dd == x) {
+        v = h ? Hodnota(h, druh) : NEZADANA_KOTA;
       } else {
-        v = Hodnota(d, druh);
+        v = d ? Hodnota(d, druh) : NEZADANA_KOTA;
       }
       dno_sachty();
+      omez_dno();
       return;
     }
     case 2: {
@@ -217,14 +274,22 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
         dno_sachty_s_kotami();
         return;
       }
-      if (d != x && h != x) {
+      if (dd != x && hh != x) {
         const double stara = x->kota_horni;
-        if (std::fabs(h->staniceni - d->staniceni) >= 0.001) {
-          x->kota_horni = d->kota_horni + (x->staniceni - d->staniceni) *
-                                              (h->kota_dolni - d->kota_horni) /
-                                              (h->staniceni - d->staniceni);
+        if (d && h) {
+          if (std::fabs(h->staniceni - d->staniceni) >= 0.001) {
+            x->kota_horni = d->kota_horni + (x->staniceni - d->staniceni) *
+                                                (h->kota_dolni - d->kota_horni) /
+                                                (h->staniceni - d->staniceni);
+          } else {
+            x->kota_horni = d->kota_horni;
+          }
+        } else if (d) {
+          x->kota_horni = d->kota_dolni;  // as the tail takes it
+        } else if (h) {
+          x->kota_horni = h->kota_dolni;  // as the head takes it
         } else {
-          x->kota_horni = d->kota_horni;
+          x->kota_horni = NEZADANA_KOTA;
         }
         x->kota_dolni = x->kota_horni;
         if (x->chranicka) {
@@ -238,21 +303,28 @@ void C_Trasa::InterpolujZaznam(int druh, S_Trasa* x, S_Trasa* d, S_Trasa* h) {
         dno_sachty_s_kotami();
         return;
       }
-      if (d == x) {
-        x->kota_horni = x->kota_dolni = h->kota_dolni;
-      } else {
+      if (dd == x) {
+        if (h != x) x->kota_horni = x->kota_dolni = h ? h->kota_dolni : NEZADANA_KOTA;
+      } else if (d) {
         x->kota_horni = x->kota_dolni = d->kota_dolni;
+      } else if (h != x) {
+        x->kota_horni = x->kota_dolni = NEZADANA_KOTA;
       }
+      // (a drop of its own with nothing given below stays: it is the bound of the records below)
       dno_sachty();
+      omez_dno();
       return;
     }
     case 3: {
       if (Zadan(x, 3)) return;
-      // Taken over from the nearest given subbase above, not interpolated.
-      if (h != x) {
+      // Taken over from the nearest given subbase above, not interpolated; above the last one
+      // the last one holds.
+      if (h && h != x) {
         x->podsyp = h->podsyp;
+      } else if (d && d != x) {
+        x->podsyp = d->podsyp;
       } else {
-        x->podsyp = (d != x) ? d->podsyp : 0.0;
+        x->podsyp = 0.0;  // as a record without a given subbase starts
       }
       return;
     }
@@ -266,7 +338,7 @@ void C_Trasa::Interpoluj(int druh) {
   DL_Trasa* d = DolniZadany(aktualni, druh);
   S_Trasa* h = HorniMez(aktualni, druh);
   index_urovni.uzel_v_praci = aktualni;
-  InterpolujZaznam(druh, aktualni->data, d ? d->data : hlava->data, h ? h : konec->data);
+  InterpolujZaznam(druh, aktualni->data, d ? d->data : nullptr, h);
 }
 
 // Re-interpolates one kind over the nodes from `od` to `po` (inclusive, in list order), each
@@ -286,16 +358,15 @@ void C_Trasa::PrepocitejDruh(int druh, DL_Trasa* od, DL_Trasa* po) {
   S_Trasa* h = HorniMez(po->next, druh);
   for (size_t i = uzly.size(); i-- > 0;) {
     if (JeHorniMez(uzly[i]->data, druh)) h = uzly[i]->data;
-    horni[i] = h ? h : konec->data;
+    horni[i] = h;
   }
   DL_Trasa* du = DolniZadany(od->prev, druh);
   S_Trasa* d = du ? du->data : nullptr;
   for (size_t i = 0; i < uzly.size(); ++i) {
     S_Trasa* x = uzly[i]->data;
     if (Zadan(x, druh)) d = x;
-    if (x->typ == TYP_VKOTA) continue;  // marks keep the levels they were placed with
     index_urovni.uzel_v_praci = uzly[i];
-    InterpolujZaznam(druh, x, d ? d : hlava->data, horni[i]);
+    InterpolujZaznam(druh, x, d, horni[i]);
     if (druh == 2 && index_urovni.sbirat_prosle) index_urovni.prosle.push_back(x);
   }
 }
@@ -313,11 +384,10 @@ static bool UstalenyUsek(int druh, const std::vector<S_Trasa*>& z, size_t i0, si
   }
   for (size_t i = i0; i <= i1; ++i) {
     S_Trasa* p = z[i];
-    const bool kraj = (i == 0 || i + 1 == z.size());
     if (druh == 2) {
       if (p->kota_horni != p->kota_dolni) return false;
-      if ((kraj || p->typ != TYP_VKOTA) && p->kota_horni != ref) return false;
-    } else if ((kraj || p->typ != TYP_VKOTA) && Hodnota(p, druh) != ref) {
+      if (p->kota_horni != ref) return false;
+    } else if (Hodnota(p, druh) != ref) {
       return false;
     }
   }
@@ -325,9 +395,17 @@ static bool UstalenyUsek(int druh, const std::vector<S_Trasa*>& z, size_t i0, si
 }
 
 void C_Trasa::InterpolujCelyList() {
-  if (!hlava || hlava == konec) return;
+  if (!hlava) return;
+  if (hlava == konec) {
+    // No neighbour to take a value from: what the record does not give itself is not given.
+    for (int druh = 0; druh < 4; ++druh) InterpolujZaznam(druh, hlava->data, nullptr, nullptr);
+    OverIndexUrovni();
+    index_urovni.cely_pruchod = false;
+    return;
+  }
   DL_Trasa* puvodni = aktualni;
   OverIndexUrovni();
+  index_urovni.cely_pruchod = false;
   index_urovni.cekajici_koty.clear();
   index_urovni.cekajici_uzly.clear();
   index_urovni.pruchod_koty.clear();
@@ -358,7 +436,7 @@ void C_Trasa::InterpolujCelyList() {
   for (size_t i = n; i-- > 0;) {
     for (size_t k = 0; k < 4; ++k) {
       if (JeHorniMez(zaznamy[i], static_cast<int>(k))) h[k] = zaznamy[i];
-      horni[i][k] = h[k] ? h[k] : konec->data;
+      horni[i][k] = h[k];
     }
   }
   constexpr size_t ZADNY = SIZE_MAX;
@@ -377,10 +455,9 @@ void C_Trasa::InterpolujCelyList() {
         posledni[k] = i;
       }
     }
-    if (x->typ == TYP_VKOTA) continue;  // marks keep the levels they were placed with
     for (size_t k = 0; k < 4; ++k) {
       index_urovni.uzel_v_praci = uzly[i];
-      InterpolujZaznam(static_cast<int>(k), x, d[k] ? d[k] : hlava->data, horni[i][k]);
+      InterpolujZaznam(static_cast<int>(k), x, d[k], horni[i][k]);
     }
   }
 
@@ -517,12 +594,10 @@ bool C_Trasa::Ustaleno(int druh, DL_Trasa* od, DL_Trasa* po, const S_Trasa* vzor
   }
   for (DL_Trasa* u = od; u; u = u->next) {
     S_Trasa* p = u->data;
-    // The end records count even when they are marks: they stand in as neighbours.
-    const bool kraj = (u == hlava || u == konec);
     if (druh == 2) {
       if (p->kota_horni != p->kota_dolni) return false;
-      if ((kraj || p->typ != TYP_VKOTA) && p->kota_horni != ref) return false;
-    } else if ((kraj || p->typ != TYP_VKOTA) && Hodnota(p, druh) != ref) {
+      if (p->kota_horni != ref) return false;
+    } else if (Hodnota(p, druh) != ref) {
       return false;
     }
     if (u == po) break;
@@ -565,8 +640,9 @@ void C_Trasa::UrciUstaleni(int druh, bool spod, bool vrch) {
 // that has changed since).
 void C_Trasa::InterpolujOkoli(DL_Trasa* uzel) {
   if (!uzel || !hlava || hlava == konec) return;
-  // With two records the list is interpolated for the first time: the whole of it.
-  if (cela_interpolace || hlava->next == konec) {
+  // With two records the list is interpolated for the first time: the whole of it; and after a
+  // change in place nothing known about the list holds.
+  if (cela_interpolace || hlava->next == konec || index_urovni.cely_pruchod) {
     InterpolujCelyList();
     return;
   }
@@ -615,7 +691,7 @@ void C_Trasa::InterpolujOkoli(DL_Trasa* uzel) {
 // records below the first and above the last given value that are not settled yet.
 void C_Trasa::DokonciUstaleni() {
   if (!hlava || hlava == konec) return;
-  if (cela_interpolace) {
+  if (cela_interpolace || index_urovni.cely_pruchod) {
     InterpolujCelyList();
     return;
   }
@@ -776,9 +852,18 @@ S_Trasa* C_Trasa::NajdiNejblizsiLomy(S_Trasa* p, unsigned char dolu) {
 void C_Trasa::NastavSrovnRoviny() {
   if (!hlava) return;
   double r = hlava->data->srovnavaci_rovina;
+  DL_Trasa* zacatek = nullptr;  // the first record at the stationing of u
   for (DL_Trasa* u = hlava; u; u = u->next) {
+    if (!zacatek || zacatek->data->staniceni != u->data->staniceni) zacatek = u;
     if (u->data->uziv_sr) {
       r = u->data->srovnavaci_rovina;
+      if (zacatek != u && !zacatek->data->uziv_sr) {
+        // A plane holds from its stationing: the first record there carries it, as a project
+        // file (which names a plane by its stationing) gives it back.
+        zacatek->data->uziv_sr = 1;
+        u->data->uziv_sr = 0;
+        for (DL_Trasa* w = zacatek; w != u->next; w = w->next) w->data->srovnavaci_rovina = r;
+      }
     } else {
       u->data->srovnavaci_rovina = r;
     }
@@ -803,14 +888,18 @@ void C_Trasa::SmazSrovnRoviny() {
 }
 
 void C_Trasa::DoplnSR(double s, double rovina) {
+  // The file names the record by its stationing alone: of the records within 0.01 the first at
+  // the nearest stationing (a plane is held by the first record at its stationing), not one a
+  // hundredth before it.
+  S_Trasa* p = nullptr;
   for (DL_Trasa* u = hlava; u; u = u->next) {
-    if (std::fabs(u->data->staniceni - s) < 0.01) {
-      u->data->uziv_sr = 1;
-      u->data->srovnavaci_rovina = rovina;
-      sr_propagovano = false;
-      return;
-    }
+    const double d = std::fabs(u->data->staniceni - s);
+    if (d < 0.01 && (!p || d < std::fabs(p->staniceni - s))) p = u->data;
   }
+  if (!p) return;
+  p->uziv_sr = 1;
+  p->srovnavaci_rovina = rovina;
+  sr_propagovano = false;
 }
 
 int C_Trasa::JsouDalsiUzivSR() {

@@ -125,6 +125,9 @@ int CFileDialogEx::DoModal() {
   } else {
     rq.file_name = m_jmeno;
   }
+  // A pattern as the initial name ("*.sxmlt") filtered the old dialog's list; the chooser's
+  // filter does that here, and its name field would only show the pattern.
+  if (rq.file_name.find_first_of("*?") != std::string::npos) rq.file_name.clear();
   rq.wildcard = plt::PrevedFiltr(m_filtr);
   rq.filter_index = m_ofn.nFilterIndex > 0 ? m_ofn.nFilterIndex - 1 : 0;
   rq.multiple = m_otevrit && (m_ofn.Flags & plt::OFN_ALLOWMULTISELECT);

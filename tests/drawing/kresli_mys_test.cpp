@@ -58,6 +58,17 @@ TEST_F(Niveleta, DragLowersBothLevelsByThePointersTravelAndIsOneUndoStep) {
     EXPECT_EQ(kresli->niv_x, INT_MAX);  // no drag remains
     EXPECT_EQ(trasa->zmeneno, 1);
   }
+  // the dragged point is a given level now: a point added later below it interpolates from it,
+  // as a whole-list pass does
+  trasa->PridejTerenNiveletu(55.0, -1000.0, -1000.0, -1000.0, -1000.0, -1000.0, false);
+  std::vector<double> po_pridani;
+  for (DL_Trasa* u = trasa->hlava; u; u = u->next) po_pridani.push_back(u->data->kota_horni);
+  trasa->cela_interpolace = true;
+  trasa->InterpolujCelyList();
+  trasa->cela_interpolace = false;
+  std::vector<double> cela;
+  for (DL_Trasa* u = trasa->hlava; u; u = u->next) cela.push_back(u->data->kota_horni);
+  EXPECT_EQ(po_pridani, cela);
   // one undo step takes the last drag back
   trasa->KrokZpet();
   bod = Zaznam(TYP_TEREN, 30.0);

@@ -10,6 +10,7 @@
 #include "builder_trasy.h"
 #include "drawing/profil.h"
 #include "drawing/profil_vypis.h"
+#include "platform/recording_target.h"
 
 namespace {
 
@@ -40,6 +41,53 @@ TEST_F(BuilderTest, EmptyRouteEmptiesTheDisplayList) {
   trasa->SmazVse();
   kresli->UpdatePP(false);
   EXPECT_TRUE(RadkyVypisu(*kresli).empty());
+}
+
+// The display list points at route records: after any removal of records it is rebuilt or
+// emptied before the next paint, and what held its nodes or records forgets them with it.
+TEST_F(BuilderTest, DisplayListAfterRecordsAreRemoved) {
+  ASSERT_EQ(NactiTrasu(CestaFixture("sachty.trasa")), "");
+  kresli->UpdatePP(false);
+  EXPECT_FALSE(kresli->JeListZastaraly());
+  // the selection popup and a caller that kept a line of the old list
+  kresli->vyber[0] = kresli->l_head;
+  kresli->vyber[1] = kresli->l_tail;
+  kresli->pocet_vyberu = 2;
+  C_Line* drzena = nullptr;
+  for (SL_Line* u = kresli->l_head; u && !drzena; u = u->next) {
+    if (u->line->owner) drzena = u->line;
+  }
+  ASSERT_TRUE(drzena);
+  ASSERT_TRUE(trasa->VyjmiZListu(trasa->konec->data));
+  EXPECT_TRUE(kresli->JeListZastaraly());
+  kresli->UpdatePP(false);
+  EXPECT_FALSE(kresli->JeListZastaraly());
+  EXPECT_EQ(kresli->pocet_vyberu, 0);
+  for (SL_Line* v : kresli->vyber) EXPECT_EQ(v, nullptr);
+  // the storage of a line stays for the next list, but it names no record once emptied
+  kresli->UvolniVektory();
+  EXPECT_EQ(drzena->owner, nullptr);
+  // emptying is the other way to keep the contract
+  kresli->UpdatePP(false);
+  trasa->SmazVse();
+  EXPECT_TRUE(kresli->JeListZastaraly());
+  kresli->UvolniVektory();
+  EXPECT_FALSE(kresli->JeListZastaraly());
+}
+
+TEST_F(BuilderTest, PaintOfAListOlderThanARemovalIsCaught) {
+  ASSERT_EQ(NactiTrasu(CestaFixture("sachty.trasa")), "");
+  kresli->UpdatePP(false);
+  trasa->SmazVse();
+  plt::RecordingTarget t;
+#ifndef NDEBUG
+  EXPECT_DEATH(kresli->KresliList(t, false), "display list");
+#else
+  // a release build paints nothing of it rather than follow freed records
+  kresli->KresliList(t, false);
+  EXPECT_TRUE(t.Of(plt::RecordingTarget::Kind::Line).empty());
+  EXPECT_EQ(kresli->VratPrvniLine(), nullptr);
+#endif
 }
 
 TEST_F(BuilderTest, FoldMarks) {

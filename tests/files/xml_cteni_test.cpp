@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../model/edit_pomoc.h"
 #include "maly_projekt.h"
 #include "prostredi.h"
 
@@ -10,6 +11,66 @@ namespace testfiles {
 namespace {
 
 using CteniXml = ProjektTest;
+
+// A manhole's bottom read from the file is the one the file gives, whatever the pipe levels
+// that the records read before it give the manhole for a moment.
+TEST_F(CteniXml, DnaSachetJsouJakJeSouborUdava) {
+  struct Pripad {
+    const char* nazev;
+    const char* telo;
+    double dno;
+  } pripady[] = {
+      {"a first manhole without pipe levels",
+       " <manhole><stationing>0</stationing><elev_nature_terr>250</elev_nature_terr>"
+       "<lower_level>246.80</lower_level></manhole>\r\n"
+       " <terrain><stationing>50</stationing><elev_nature_terr>250.5</elev_nature_terr>"
+       "<pipe_top_level>247.50</pipe_top_level><pipe_bott_level>247.50</pipe_bott_level></terrain>\r\n",
+       246.80},
+      {"a manhole on an interpolated stretch, as the writer saves it",
+       " <terrain><stationing>0</stationing><pipe_top_level>247.00</pipe_top_level>"
+       "<pipe_bott_level>247.00</pipe_bott_level></terrain>\r\n"
+       " <manhole><stationing>50</stationing><lower_level>247.20</lower_level></manhole>\r\n"
+       " <terrain><stationing>100</stationing><pipe_top_level>248.00</pipe_top_level>"
+       "<pipe_bott_level>248.00</pipe_bott_level></terrain>\r\n",
+       247.20},
+      {"a bottom above the outgoing pipe is lowered to it",
+       " <terrain><stationing>0</stationing><pipe_top_level>247.00</pipe_top_level>"
+       "<pipe_bott_level>247.00</pipe_bott_level></terrain>\r\n"
+       " <manhole><stationing>50</stationing><lower_level>247.80</lower_level></manhole>\r\n"
+       " <terrain><stationing>100</stationing><pipe_top_level>248.00</pipe_top_level>"
+       "<pipe_bott_level>248.00</pipe_bott_level></terrain>\r\n",
+       247.50},
+  };
+  for (const Pripad& c : pripady) {
+    const std::string cesta = Soubor("dna.sxml", std::string("<topology>\r\n") + c.telo + "</topology>\r\n");
+    ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0) << c.nazev;
+    const S_Trasa* m = Prvni(TYP_SACHTA);
+    ASSERT_TRUE(m) << c.nazev;
+    EXPECT_DOUBLE_EQ(m->sachta->dolni_kota, c.dno) << c.nazev;
+  }
+}
+
+// After a read, an edit re-interpolates only around what it adds; it must leave the route as a
+// whole-list pass does, also for the elevation marks whose IDs the read gave them at its end.
+TEST_F(CteniXml, UpravaPoNacteniPosouvaKotyJakoCelyPruchod) {
+  constexpr double N = NEZADANA_KOTA;
+  trasa_->PridejTerenNiveletu(0.0, 250.0, 250.0, 247.0, 247.0, N, false);
+  S_Trasa* bod = trasa_->PridejTerenNiveletu(50.0, 250.5, 250.5, N, N, N, false);
+  trasa_->PridejTerenNiveletu(100.0, 251.0, 251.0, 248.0, 248.0, N, false);
+  trasa_->PridejVKotu(50.5, bod->kota_horni, 11, 1, 0, 20, "k", bod->id);
+  const std::string cesta = slozka_ + "koty.sxml";
+  ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+  C_Trasa cela;
+  cela.cela_interpolace = true;
+  for (C_Trasa* t : {&cela, trasa_.get()}) {
+    ASSERT_EQ(t->PrectiSe_MS_XML(cesta, false), 0);
+    t->ZacniUpravu();
+    t->PridejTerenNiveletu(75.0, 251.0, 251.0, 249.0, 249.0, N, false);
+  }
+  EXPECT_EQ(test_edit::PrvniRozdil(*trasa_, cela), "");
+  // the point at 50 now lies between 247.00 at 0 and 249.00 at 75, and its mark with it
+  EXPECT_NEAR(Prvni(TYP_VKOTA)->vkota->kota, 247.0 + 2.0 * 50.0 / 75.0, 1e-9);
+}
 
 TEST_F(CteniXml, ChybejiciPrvkyDavajiVychoziHodnoty) {
   const std::string cesta = Soubor("vychozi.sxml",
@@ -122,11 +183,11 @@ TEST_F(CteniXml, IdZeSouboruAOdNejvyssiho) {
   EXPECT_EQ(Prvni(TYP_TEREN, 1)->id, 40);
   EXPECT_EQ(Prvni(TYP_CHRANICKA, 0)->id, 12) << "the sleeve's start takes the end's ID";
   EXPECT_EQ(Prvni(TYP_CHRANICKA, 1)->id, 12);
+  EXPECT_EQ(Prvni(TYP_SOUBEH, 0)->id, 20) << "so does the parallel run's";
   EXPECT_EQ(Prvni(TYP_SOUBEH, 1)->id, 20);
-  // In list order: the first point, then the run's start.
+  // The records without one, upwards from the greatest.
   EXPECT_EQ(Prvni(TYP_TEREN, 0)->id, 41);
-  EXPECT_EQ(Prvni(TYP_SOUBEH, 0)->id, 42);
-  EXPECT_EQ(trasa_->posledni_id, 42);
+  EXPECT_EQ(trasa_->posledni_id, 41);
   EXPECT_EQ(trasa_->bez_novych_id, 0);
 }
 

@@ -51,6 +51,125 @@ TEST_F(ZapisXml, ZapisCteniZapisDavaStejneBajty) {
   EXPECT_TRUE(prompts_.shown().empty());
 }
 
+TEST_F(ZapisXml, SachtaNaInterpolovanemUsekuSiPoOtevreniNechaDno) {
+  constexpr double N = NEZADANA_KOTA;
+  trasa_->PridejTerenNiveletu(0.0, 250.0, N, 247.0, 247.0, N, false);
+  trasa_->PridejTerenNiveletu(100.0, 251.0, N, 248.0, 248.0, N, false);
+  C_Sach* s = trasa_->PridejSachtu(50.0, N, N, N, N, N, "S", 180.0, 0, false);
+  trasa_->RozsirDataSachty(s, 0.5, 0.5, 251.0, 247.20);
+  trasa_->InterpolujCelyList();
+  ASSERT_DOUBLE_EQ(s->dolni_kota, 247.20);
+  const std::string cesta = slozka_ + "dno.sxml";
+  ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+  ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0);
+  ASSERT_TRUE(Prvni(TYP_SACHTA));
+  EXPECT_DOUBLE_EQ(Prvni(TYP_SACHTA)->sachta->dolni_kota, 247.20);
+}
+
+TEST_F(ZapisXml, ProfilVykopuSeUkladanimANacitanimNemnozi) {
+  // Left slope 0.6, bottom 0.6, right slope 0.9: the vertex at 1.2 + 0.6 = 1.7999999999999998 is
+  // written "1.80" and read back a hair above: the shape must still be known as the one listed.
+  trasa_->PridejTerenNiveletu(0.0, 250.0, 250.0, 247.0, 247.0, NEZADANA_KOTA, false);
+  trasa_->PridejVykop(10.0, 0.6, 0.6, 0.9, true);
+  ASSERT_EQ(g_ProfilyVykopu.Pocet(), 1);
+  const std::string cesta = slozka_ + "vykop.sxml";
+  for (int cyklus = 1; cyklus <= 3; ++cyklus) {
+    ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+    ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0);
+    EXPECT_EQ(g_ProfilyVykopu.Pocet(), 1) << "after save and open " << cyklus;
+  }
+}
+
+TEST_F(ZapisXml, NovyVykopSeUkladaSeSvymProfilemHned) {
+  // A trench added while editing is saved as it will be after an undo and a redo: linked to the
+  // cross-section registered for it.
+  trasa_->PridejTerenNiveletu(0.0, 250.0, 250.0, 247.0, 247.0, NEZADANA_KOTA, false);
+  trasa_->ZacniUpravu();
+  trasa_->PridejVykop(10.0, 0.5, 0.8, 0.5, true);
+  const std::string hned = Zapsano();
+  trasa_->KrokZpet();
+  trasa_->KrokVpred();
+  EXPECT_TRUE(Zapsano() == hned) << "the file after undo and redo differs";
+  EXPECT_NE(hned.find("<right_bank_slope>0.50</right_bank_slope>\r\n   <name>pg_1</name>"), std::string::npos);
+}
+
+TEST_F(ZapisXml, PoSmazaniKonceDvojiceSeUlozenimNicNeztrati) {
+  // One end of a sleeve and of a parallel run deleted, a datum plane on what is left: saving and
+  // opening gives the route back as it stands.
+  constexpr double N = NEZADANA_KOTA;
+  trasa_->PridejTerenNiveletu(0.0, 250.0, 250.0, 247.0, 247.0, N, false);
+  S_Trasa* konec_ch = trasa_->PridejChranicku(10.0, 20.0, 500, 0.1, "CH");
+  trasa_->PridejChranicku(30.0, 40.0, 500, 0.1, "CH2");
+  S_Soubeh* konec_so = trasa_->PridejSoubeh(12.0, 22.0, 3, "SO");
+  trasa_->PridejTerenNiveletu(50.0, 251.0, 251.0, 248.0, 248.0, N, false);
+  trasa_->NastavSrovnRovinu(konec_ch->chranicka->partner, 230.0, 0);
+  ASSERT_TRUE(trasa_->VyjmiZListu(konec_ch));
+  ASSERT_TRUE(trasa_->VyjmiZListu(konec_so->partner));
+  std::vector<double> pred;
+  for (DL_Trasa* u = trasa_->hlava; u; u = u->next) pred.push_back(u->data->staniceni);
+  EXPECT_EQ(pred, (std::vector<double>{0, 30, 40, 50}));
+  const std::string cesta = slozka_ + "dvojice.sxml";
+  ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+  ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0);
+  std::vector<double> po;
+  for (DL_Trasa* u = trasa_->hlava; u; u = u->next) po.push_back(u->data->staniceni);
+  EXPECT_EQ(po, pred);
+}
+
+TEST_F(ZapisXml, DvojiceZapornehoStaniceniSeUlozenimNeztrati) {
+  // A route that begins below stationing 0: a sleeve and a parallel run ending at or below 0
+  // keep both ends through a save and an open.
+  constexpr double N = NEZADANA_KOTA;
+  trasa_->PridejTerenNiveletu(-30.0, 250.0, 250.0, 247.0, 247.0, N, false);
+  trasa_->PridejTerenNiveletu(50.0, 251.0, 251.0, 248.0, 248.0, N, false);
+  trasa_->PridejChranicku(-15.0, -5.0, 500, 0.1, "CH");
+  trasa_->PridejSoubeh(-20.0, 0.0, 3, "SO");
+  auto konce = [&] {
+    std::vector<std::pair<double, int>> v;
+    for (DL_Trasa* u = trasa_->hlava; u; u = u->next) {
+      const S_Trasa* p = u->data;
+      if (p->chranicka) v.emplace_back(p->staniceni, p->chranicka->partner ? 1 : 0);
+      if (p->soubeh) v.emplace_back(p->staniceni, p->soubeh->partner ? 1 : 0);
+    }
+    return v;
+  };
+  const std::vector<std::pair<double, int>> ocekavano{{-20, 1}, {-15, 1}, {-5, 1}, {0, 1}};
+  EXPECT_EQ(konce(), ocekavano);
+  const std::string cesta = slozka_ + "zaporne.sxml";
+  ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+  ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0);
+  EXPECT_EQ(konce(), ocekavano);
+}
+
+TEST_F(ZapisXml, DvojiceSiUlozenimAOtevrenimNechaIdAKoty) {
+  // Both ends of a sleeve and of a parallel run carry one ID, before a save and after an open,
+  // and a mark attached at a pair's start stays attached to it.
+  constexpr double N = NEZADANA_KOTA;
+  trasa_->PridejTerenNiveletu(0.0, 250.0, N, 240.0, 240.0, N, false);
+  trasa_->PridejTerenNiveletu(50.0, 250.0, N, 241.0, 241.0, N, false);
+  S_Trasa* ch = trasa_->PridejChranicku(10.0, 20.0, 500, 0.25, "CH");
+  S_Trasa* so = trasa_->PridejSoubeh(30.0, 40.0, 2, "SO")->partner;
+  const S_Trasa* zacatek = ch->chranicka->partner;
+  trasa_->PridejVKotu(10.5, zacatek->kota_horni - 0.25, 11, 1, 0, 20, "k", zacatek->id);
+  auto id = [&](int typ) {
+    std::vector<int> v;
+    for (DL_Trasa* u = trasa_->hlava; u; u = u->next) {
+      if (u->data->typ == typ) v.push_back(u->data->id);
+    }
+    return v;
+  };
+  const int id_ch = ch->id, id_so = so->soubeh->partner->id;
+  EXPECT_EQ(id(TYP_CHRANICKA), (std::vector<int>{id_ch, id_ch}));
+  EXPECT_EQ(id(TYP_SOUBEH), (std::vector<int>{id_so, id_so}));
+  EXPECT_EQ(id(TYP_VKOTA), (std::vector<int>{id_ch}));
+  const std::string cesta = slozka_ + "id.sxml";
+  ASSERT_EQ(trasa_->ZapisSe_XML(cesta, false), 0);
+  ASSERT_EQ(trasa_->PrectiSe_MS_XML(cesta, false), 0);
+  EXPECT_EQ(id(TYP_CHRANICKA), (std::vector<int>{id_ch, id_ch}));
+  EXPECT_EQ(id(TYP_SOUBEH), (std::vector<int>{id_so, id_so}));
+  EXPECT_EQ(id(TYP_VKOTA), (std::vector<int>{id_ch}));
+}
+
 TEST_F(ZapisXml, CeskeLocaleNemeniBajty) {
   PostavMalyProjekt(*trasa_);
   const std::string v_c = Zapsano();
@@ -232,6 +351,28 @@ TEST_F(ZapisXml, DolniKotaSachtyJenPriRozdilu) {
     const std::string z = Zapsano();
     if (p.prvek) EXPECT_NE(z.find(std::string("<atyp>0</atyp>\r\n") + p.prvek), std::string::npos) << p.dolni_kota;
     else EXPECT_EQ(z.find("<lower_level>"), std::string::npos) << p.dolni_kota;
+  }
+}
+
+// Plan coordinates are written whenever a record has them: a route on the national grid lies at
+// negative x and y. The marker of no coordinates writes nothing.
+TEST_F(ZapisXml, SouradniceSePisiIZaporne) {
+  struct Pripad {
+    double x, y;
+    const char* ocekavano;  // nullptr: not written
+  };
+  const Pripad pripady[] = {
+      {-742310.25, -1043870.5, "   <x_coord>-742310.25</x_coord>\r\n   <y_coord>-1043870.50</y_coord>\r\n"},
+      {0.0, 0.0, "   <x_coord>0.00</x_coord>\r\n   <y_coord>0.00</y_coord>\r\n"},
+      {1000.5, 20.0, "   <x_coord>1000.50</x_coord>\r\n   <y_coord>20.00</y_coord>\r\n"},
+      {BEZ_SOURADNIC, BEZ_SOURADNIC, nullptr},
+  };
+  for (const Pripad& p : pripady) {
+    trasa_ = std::make_unique<C_Trasa>();
+    trasa_->PridejTerenNiveletuXY(p.x, p.y, 10.0, 250.0, -1000.0, 248.0, 248.0, -1000.0, false, nullptr);
+    const std::string z = Zapsano();
+    if (p.ocekavano) EXPECT_NE(z.find(p.ocekavano), std::string::npos) << p.x << "\n" << z;
+    else EXPECT_EQ(z.find("_coord>"), std::string::npos) << z;
   }
 }
 

@@ -152,7 +152,7 @@ TEST_F(Vykres, ZapornySpadABezManninga) {
   EXPECT_FALSE(std::isnan(b2->hloubka_vody));
 }
 
-TEST_F(Vykres, BezMaterialuZustavaPriznakAPrazdnaTrasa) {
+TEST_F(Vykres, BezMaterialuNezustavaNicZMinulehoVypoctu) {
   C_Trasa prazdna;
   EXPECT_EQ(prazdna.SpoctiHladiny(), 1);
   C_Trasa t;
@@ -164,7 +164,8 @@ TEST_F(Vykres, BezMaterialuZustavaPriznakAPrazdnaTrasa) {
   b->hloubka_vody = 3.0f;
   EXPECT_EQ(t.SpoctiHladiny(), 0);
   EXPECT_EQ(b->hloubka_vody, 0.0f);
-  EXPECT_EQ(b->kapacita_ok, 1);
+  // nor a finding that would colour the water line as an earlier state had it
+  EXPECT_EQ(b->kapacita_ok, 0);
 }
 
 TEST_F(Vykres, TvarovyAPolygonovyProfil) {

@@ -62,8 +62,10 @@ TEST(Posun, EachBitMovesItsOwnKind) {
   t.PridejVlozku(s += 1, 150.0, -1.0, 0, nullptr);
   t.PridejMaterial(s += 1, 1, 300.0, nullptr, 0.0f, 0.0f);
   t.PridejInvestici(s += 1, 1, 300.0, 1.0, nullptr, 0.0);
-  t.PridejChranicku(s += 1, 0.0, 300, 0.1, nullptr);
-  t.PridejSoubeh(s += 1, 0.0, 0, nullptr);
+  s += 1;
+  t.PridejChranicku(s, s + 0.5, 300, 0.1, nullptr);
+  s += 1;
+  t.PridejSoubeh(s, s + 0.5, 0, nullptr);
   t.PridejVykop(s += 1, 1.0, 1.0, 1.0, false);
   t.PridejKulturu(s += 1, nullptr);
   t.PridejKatastr(s += 1, nullptr);
@@ -160,7 +162,11 @@ TEST(Posun, ManholesAtMaterialChanges) {
   for (DL_Trasa* u = t.hlava; u; u = u->next) {
     if (u->data->sachta) {
       nazvy.push_back(*u->data->sachta->popis);
-      EXPECT_EQ(u->prev->data->typ, TYP_MATERIAL);  // right after its material
+      // at its material's stationing, right before it: a manhole's place there, as a project file
+      // keeps it
+      ASSERT_TRUE(u->next);
+      EXPECT_EQ(u->next->data->typ, TYP_MATERIAL);
+      EXPECT_EQ(u->next->data->staniceni, u->data->staniceni);
     }
   }
   EXPECT_EQ(nazvy, (std::vector<std::string>{"mt_1", "mt_2"}));

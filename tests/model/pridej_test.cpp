@@ -209,15 +209,19 @@ TEST(Pridej, SleeveEndsAreLinked) {
   EXPECT_EQ(konec->chranicka->zacatek, 0);
   EXPECT_EQ(zacatek->chranicka->partner, konec);
   EXPECT_EQ(konec->chranicka->partner, zacatek);
-  EXPECT_EQ(konec->id, zacatek->id + 1);
+  // one ID for the pair, the end's, as a parallel run and a pair read from a file carry it
+  EXPECT_EQ(zacatek->id, konec->id);
+  EXPECT_EQ(konec->id, t.posledni_id);
   EXPECT_EQ(zacatek->chranicka->popis, std::optional<std::string>("ch"));
   EXPECT_FALSE(konec->chranicka->popis.has_value());
   EXPECT_EQ(konec->chranicka->dn, 500);
-  // No end: only the start.
+  // An end at or below stationing 0 is an end too: a pair always has both.
   C_Trasa u;
-  S_Trasa* sam = u.PridejChranicku(10.0, 0.0, 500, 0.2, "ch");
-  EXPECT_EQ(Pocet(u), 1);
-  EXPECT_EQ(sam->chranicka->partner, nullptr);
+  S_Trasa* druhy = u.PridejChranicku(10.0, 0.0, 500, 0.2, "ch");
+  EXPECT_EQ(Pocet(u), 2);
+  EXPECT_DOUBLE_EQ(druhy->staniceni, 0.0);
+  EXPECT_EQ(druhy->chranicka->partner, u.konec->data);
+  EXPECT_EQ(u.konec->data->chranicka->zacatek, 1);
 }
 
 TEST(Pridej, ParallelRunCarriesTheEndsIdAndItsPoints) {

@@ -1,12 +1,15 @@
 // The route list: order, IDs, removal and deletion.
 
+#include "edit_pomoc.h"
 #include "model/trasa.h"
 #include "model/vykres.h"
 #include "trasa_pomoc.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -54,6 +57,40 @@ TEST(Trasa, NewRecordGoesAfterEqualStationings) {
   int n = 0;
   for (DL_Trasa* u = t.konec; u; u = u->prev) ++n;
   EXPECT_EQ(n, 6);
+}
+
+TEST(Trasa, RecordsAtOneStationingStandInTheOrderOfTheProjectFile) {
+  // Whatever order they come in, records of different kinds at one stationing stand by kind as
+  // a project file keeps them (so that a route opened from a file has the order it was saved
+  // with); records of one kind in the order they came.
+  constexpr double N = NEZADANA_KOTA;
+  C_Trasa t;
+  t.PridejTerenNiveletu(0.0, 250.0, N, 245.0, 245.0, N, false);
+  t.PridejTerenNiveletu(100.0, 251.0, N, 246.0, 246.0, N, false);
+  t.PridejVKotu(50.0, 245.5, 11, 1, 0, 20, nullptr, -1);
+  S_Texty radky;
+  radky.radky.push_back(S_RadekTextu{"a", 2});
+  t.PridejPopis(50.0, 247.0, 51.0, 248.0, &radky, 0, 20, 1, 0);
+  t.PridejKulturu(50.0, "louka");
+  t.PridejVykop(50.0, 0.5, 1.0, 0.5, false);
+  t.PridejMaterial(50.0, 1, 300.0, "PVC", 0.0f, 0.0f);
+  t.PridejSoubeh(50.0, 60.0, 1, "SO");
+  t.PridejChranicku(50.0, 55.0, 500, 0.1, "CH");
+  t.PridejSachtu(50.0, N, N, N, N, N, "S", 180.0, 0, false);
+  t.PridejInvestici(50.0, 0, 300.0, 244.0, "plyn", 0.0);
+  t.PridejMaterial(50.0, 1, 400.0, "beton", 0.0f, 0.0f);
+  std::vector<int> typy;
+  for (DL_Trasa* u = t.hlava; u; u = u->next) {
+    if (u->data->staniceni == 50.0) typy.push_back(u->data->typ);
+  }
+  EXPECT_EQ(typy, (std::vector<int>{TYP_SACHTA, TYP_INVESTICE, TYP_CHRANICKA, TYP_SOUBEH, TYP_MATERIAL, TYP_MATERIAL,
+                                    TYP_VYKOP, TYP_KULTURA, TYP_POPIS, TYP_VKOTA}));
+  int i = 0;
+  for (DL_Trasa* u = t.hlava; u; u = u->next) {
+    if (u->data->material) {
+      EXPECT_EQ(u->data->material->dn, i++ == 0 ? 300.0 : 400.0);
+    }
+  }
 }
 
 TEST(Trasa, StationingThatIsNotANumberStillJoinsTheList) {
@@ -188,20 +225,105 @@ TEST(Trasa, MarkedRecordsAreRemovedTogether) {
   EXPECT_EQ(Staniceni(t), (std::vector<double>{1, 4}));
 }
 
-TEST(Trasa, RemovingOneEndOfAPairClearsThePartner) {
+TEST(Trasa, RemovingOneEndOfAPairRemovesItsPartner) {
+  // A half pair means nothing on the sheet and cannot be written: whichever end goes, by
+  // VyjmiZListu or marked for SmazAkt, the other goes with it.
   for (int typ : {static_cast<int>(TYP_CHRANICKA), static_cast<int>(TYP_SOUBEH)}) {
-    SCOPED_TRACE(typ);
-    C_Trasa t;
-    S_Trasa* a = ZaradDvojici(t, 10.0, 20.0, typ);
-    S_Trasa* b = t.konec->data;
-    EXPECT_EQ(typ == TYP_CHRANICKA ? t.NajdiZacatekNeboKonecChranicky(a) : t.NajdiZacatekNeboKonecSoubehu(a), b);
-    EXPECT_EQ(typ == TYP_CHRANICKA ? t.NajdiZacatekNeboKonecChranicky(b) : t.NajdiZacatekNeboKonecSoubehu(b), a);
-    EXPECT_TRUE(t.VyjmiZListu(b));
-    // Only that end goes; the other no longer points at it.
-    EXPECT_EQ(Staniceni(t), (std::vector<double>{10}));
-    EXPECT_EQ(typ == TYP_CHRANICKA ? a->chranicka->partner : a->soubeh->partner, nullptr);
-    EXPECT_EQ(typ == TYP_CHRANICKA ? t.NajdiZacatekNeboKonecChranicky(a) : t.NajdiZacatekNeboKonecSoubehu(a), nullptr);
-    EXPECT_EQ(t.VratDalsi(a), nullptr);
+    for (int ktery : {0, 1}) {
+      for (bool oznacenim : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "type " << typ << " end " << ktery << (oznacenim ? " marked" : ""));
+        C_Trasa t;
+        Zarad(t, 0.0, TYP_TEREN);
+        S_Trasa* a = ZaradDvojici(t, 10.0, 20.0, typ);
+        Zarad(t, 30.0, TYP_TEREN);
+        S_Trasa* b = typ == TYP_CHRANICKA ? a->chranicka->partner : a->soubeh->partner;
+        EXPECT_EQ(typ == TYP_CHRANICKA ? t.NajdiZacatekNeboKonecChranicky(b) : t.NajdiZacatekNeboKonecSoubehu(b), a);
+        S_Trasa* pryc = ktery ? b : a;
+        t.aktualni = t.hlava->next->next;  // the end
+        if (oznacenim) {
+          pryc->aktivni = 1;
+          t.SmazAkt();
+        } else {
+          EXPECT_TRUE(t.VyjmiZListu(pryc));
+        }
+        EXPECT_EQ(Staniceni(t), (std::vector<double>{0, 30}));
+        EXPECT_EQ(t.aktualni, t.hlava);  // the current end's place goes downwards
+      }
+    }
+  }
+}
+
+// A route through the adders with levels given here and there, manholes with bottoms, pairs and
+// marks attached to their objects' levels.
+void NahodnaTrasa(C_Trasa& t, unsigned seed) {
+  constexpr double N = NEZADANA_KOTA;
+  std::mt19937 g(seed);
+  std::uniform_int_distribution<int> kostka(0, 99);
+  double s = 0.0;
+  for (int i = 0; i < 80; ++i) {
+    s += 0.5 * (1 + kostka(g) % 8);
+    const double te = kostka(g) < 60 ? 250.0 + kostka(g) * 0.05 : N;
+    const double kh = kostka(g) < 30 ? 245.0 + kostka(g) * 0.03 : N;
+    const int co = kostka(g);
+    if (co < 15) {
+      C_Sach* m = t.PridejSachtu(s, te, te, kh, kh, N, "S", 180.0, 0, false);
+      if (m && kostka(g) < 50) t.RozsirDataSachty(m, 0.5, 0.5, 251.0, t.posledni_pridany->data->kota_dolni - 0.3);
+    } else if (co < 20) {
+      t.PridejChranicku(s, s + 1.5, 400, 0.1, "CH");
+    } else if (co < 24) {
+      t.PridejSoubeh(s, s + 2.5, 2, "SO");
+    } else if (co < 28) {
+      t.PridejMaterial(s, 1, 300.0, "PVC", 0.0015f, 80.0f);
+    } else if (co < 36 && t.posledni_pridany) {
+      S_Trasa* k = t.posledni_pridany->data;
+      if (k->typ != TYP_VKOTA) t.PridejVKotu(k->staniceni + 0.25, k->kota_horni, 11, 1, 0, 20, nullptr, k->id);
+    } else {
+      t.PridejTerenNiveletu(s, te, te, kh, N, kostka(g) < 10 ? 0.2 : N, false);
+    }
+  }
+}
+
+TEST(Trasa, DeletingTheMarkedRecordsIsRemovingThemOneByOne) {
+  // Objects that carry marks stay: removed one by one, each pass in between would move their
+  // marks to a level that the objects had only for a moment before they went too.
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    C_Trasa a, b;
+    NahodnaTrasa(a, seed);
+    NahodnaTrasa(b, seed);
+    std::vector<int> s_kotami;
+    for (DL_Trasa* u = a.hlava; u; u = u->next) {
+      if (u->data->vkota) s_kotami.push_back(u->data->id);
+    }
+    std::mt19937 g(seed * 7919u);
+    std::vector<S_Trasa*> oznacene;
+    int i = 0;
+    DL_Trasa* w = b.hlava;
+    for (DL_Trasa* u = a.hlava; u; u = u->next, w = w->next, ++i) {
+      const bool ma_koty = !u->data->vkota && std::find(s_kotami.begin(), s_kotami.end(), u->data->id) != s_kotami.end();
+      if (g() % 5 == 0 && !ma_koty) {
+        u->data->aktivni = 1;
+        oznacene.push_back(w->data);
+      }
+      if (i == 40) {
+        a.aktualni = u;
+        b.aktualni = w;
+      }
+    }
+    a.SmazAkt();
+    for (S_Trasa* p : oznacene) {
+      // a partner may have gone with its other end already
+      for (DL_Trasa* u = b.hlava; u; u = u->next) {
+        if (u->data == p) {
+          b.VyjmiZListu(p);
+          break;
+        }
+      }
+    }
+    b.InterpolujCelyList();
+    ASSERT_EQ(test_edit::PrvniRozdil(a, b), "") << "seed " << seed;
+    EXPECT_EQ(test_edit::Poradi(a, a.aktualni ? a.aktualni->data : nullptr),
+              test_edit::Poradi(b, b.aktualni ? b.aktualni->data : nullptr))
+        << "seed " << seed;
   }
 }
 

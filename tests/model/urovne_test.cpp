@@ -100,9 +100,53 @@ TEST(Urovne, SubbaseIsTakenOverFromAbove) {
   ASSERT_EQ(g->podsyp_zadan, '*');
   EXPECT_DOUBLE_EQ(Zaznam(t, 0.0)->podsyp, 0.3);
   EXPECT_DOUBLE_EQ(Zaznam(t, 20.0)->podsyp, 0.3);
-  // Between the given one and the tail the tail's value as it was; the tail takes it from below.
-  EXPECT_DOUBLE_EQ(Zaznam(t, 60.0)->podsyp, 0.7);
+  // Above the last given subbase there is none to take over: the records keep the given one,
+  // not what the tail happened to hold.
+  EXPECT_DOUBLE_EQ(Zaznam(t, 60.0)->podsyp, 0.3);
   EXPECT_DOUBLE_EQ(Zaznam(t, 80.0)->podsyp, 0.3);
+}
+
+TEST(Urovne, RecordsBeyondTheGivenValuesTakeTheNearestOneInOnePass) {
+  // A route that has no value of one kind gets it at one inner point: every record below the
+  // first and above the last given value takes that value, and a second pass changes nothing.
+  // Interpolating towards the ends' "not given" values gave -218.50 beside a modified terrain of
+  // 250.40, and only the next pass put it right.
+  struct Pripad {
+    const char* nazev;
+    double teren, upr_teren, kota_horni, kota_dolni, podsyp;  // given at 20
+    int druh;
+    double ocekavano;
+  } pripady[] = {
+      {"modified terrain", N, 250.40, N, N, N, 1, 250.40},
+      {"pipe levels with a drop", N, N, 247.50, 247.20, N, 2, 247.20},
+      {"subbase", N, N, N, N, 0.30, 3, 0.30},
+  };
+  auto hodnota = [](const S_Trasa* p, int druh) {
+    return druh == 1 ? p->upr_teren : druh == 2 ? p->kota_dolni : p->podsyp;
+  };
+  for (const Pripad& c : pripady) {
+    C_Trasa t;
+    t.PridejTerenNiveletu(0.0, 250.0, N, 247.0, N, N, false);
+    t.PridejTerenNiveletu(50.0, 250.5, N, N, N, N, false);
+    t.PridejTerenNiveletu(100.0, 251.0, N, 248.0, N, N, false);
+    if (c.druh == 2) {
+      // the pipe levels are given nowhere else
+      for (DL_Trasa* u = t.hlava; u; u = u->next) u->data->niveleta_zadana = ' ';
+      t.InterpolujCelyList();
+    }
+    t.PridejTerenNiveletu(20.0, c.teren, c.upr_teren, c.kota_horni, c.kota_dolni, c.podsyp, false);
+    for (DL_Trasa* u = t.hlava; u; u = u->next) {
+      const S_Trasa* p = u->data;
+      if (std::fabs(p->staniceni - 20.0) < 1e-9) continue;
+      EXPECT_DOUBLE_EQ(hodnota(p, c.druh), c.ocekavano) << c.nazev << " at " << p->staniceni;
+      if (c.druh == 2) {
+        EXPECT_DOUBLE_EQ(p->kota_horni, p->kota_dolni) << c.nazev;
+      }
+    }
+    const std::string pred = test_edit::Otisk(t);
+    t.InterpolujCelyList();
+    EXPECT_EQ(test_edit::Otisk(t), pred) << c.nazev;
+  }
 }
 
 TEST(Urovne, ManholeKeepsItsSump) {
@@ -118,6 +162,34 @@ TEST(Urovne, ManholeKeepsItsSump) {
   t.InterpolujCelyList();
   EXPECT_DOUBLE_EQ(r->kota_dolni, 246.0);
   EXPECT_DOUBLE_EQ(s->dolni_kota, 245.5);
+}
+
+TEST(Urovne, AGivenManholeBottomIsNeverMovedByANotGivenLevel) {
+  // The sump (bottom below the outgoing pipe) is kept only between given levels: a manhole that
+  // had no pipe level yet keeps its bottom, and a bottom stands no higher than a pipe level that
+  // exists, at an end record as at an inner one.
+  struct Pripad {
+    const char* nazev;
+    double sachta, bod;  // stationings of the manhole (added first) and of the point
+    double kota_bodu;    // the point's pipe level, N for none
+    double dno;          // the manhole's bottom, set before the point comes
+    double ocekavano;
+  } pripady[] = {
+      {"first record", 0.0, 50.0, 247.50, 246.80, 246.80},
+      {"last record", 50.0, 0.0, 247.50, 246.80, 246.80},
+      {"end record with its bottom above the pipe", 0.0, 50.0, 247.50, 248.00, 247.50},
+      {"no pipe level anywhere", 50.0, 100.0, N, 246.80, 246.80},
+  };
+  for (const Pripad& c : pripady) {
+    C_Trasa t;
+    if (c.kota_bodu == N) t.PridejTerenNiveletu(0.0, 250.0, N, N, N, N, false);
+    C_Sach* m = t.PridejSachtu(c.sachta, 250.0, N, N, N, N, "S", 180.0, 0, false);
+    t.RozsirDataSachty(m, 0.5, 0.5, 251.0, c.dno);
+    t.PridejTerenNiveletu(c.bod, 250.5, N, c.kota_bodu, N, N, false);
+    EXPECT_DOUBLE_EQ(m->dolni_kota, c.ocekavano) << c.nazev;
+    t.InterpolujCelyList();
+    EXPECT_DOUBLE_EQ(m->dolni_kota, c.ocekavano) << c.nazev << ", after one more pass";
+  }
 }
 
 // A route built straight into the list with every level state the pass meets: flags at random,
@@ -175,7 +247,6 @@ TEST(Urovne, WholeListPassEqualsRecordByRecordWalk) {
     NahodnaTrasa(b, seed, 60 + static_cast<int>(seed) * 7);
     // The pass as each record's own interpolation, from the head, kinds in order.
     for (DL_Trasa* u = b.hlava; u; u = u->next) {
-      if (u->data->typ == TYP_VKOTA) continue;
       for (int druh = 0; druh < 4; ++druh) {
         b.aktualni = u;
         b.Interpoluj(druh);
@@ -384,6 +455,59 @@ TEST(Urovne, MarksAndManholeBottomsFollowAsTheWholeListPassWould) {
   }
 }
 
+TEST(Urovne, ChangesInPlaceThenAddingReInterpolatesAsTheWholeListPassWould) {
+  // What the dialogs and the tool modes change on a record without removing it, each announced
+  // through ZaznamenejZmenu; the next addition's local work must then leave what a whole-list
+  // pass leaves.
+  struct Pripad {
+    const char* nazev;
+    std::function<void(C_Trasa&)> zmena;
+  };
+  auto zaznam = [](C_Trasa& t, double s, int typ) -> S_Trasa* {
+    for (DL_Trasa* u = t.hlava; u; u = u->next) {
+      if (u->data->typ == typ && std::fabs(u->data->staniceni - s) < 1e-9) return u->data;
+    }
+    return nullptr;
+  };
+  const Pripad pripady[] = {
+      {"pipe levels given at a point", [&](C_Trasa& t) {
+         S_Trasa* p = zaznam(t, 40.0, TYP_TEREN);
+         p->kota_horni = p->kota_dolni = 246.0;
+         p->niveleta_zadana = '*';
+       }},
+      {"pipe levels no longer given below the tail", [&](C_Trasa& t) {
+         zaznam(t, 100.0, TYP_TEREN)->niveleta_zadana = ' ';
+       }},
+      {"terrain no longer given", [&](C_Trasa& t) { zaznam(t, 60.0, TYP_TEREN)->teren_zadan = ' '; }},
+      {"a free mark attached to a point", [&](C_Trasa& t) {
+         zaznam(t, 80.5, TYP_VKOTA)->id = zaznam(t, 80.0, TYP_TEREN)->id;
+       }},
+      {"a manhole's bottom set above its pipe", [&](C_Trasa& t) {
+         zaznam(t, 50.0, TYP_SACHTA)->sachta->dolni_kota = 249.0;
+       }},
+  };
+  for (const Pripad& c : pripady) {
+    C_Trasa a;
+    C_Trasa b;
+    b.cela_interpolace = true;
+    for (C_Trasa* t : {&a, &b}) {
+      for (int i = 0; i <= 9; ++i) {
+        t->PridejTerenNiveletu(i * 10.0, 250.0 + (i % 2) * 0.5, N, i % 3 ? N : 245.0 + i * 0.1, N, N, false);
+      }
+      t->PridejSachtu(50.0, N, N, N, N, N, "S", 180.0, 0, false);
+      t->PridejTerenNiveletu(100.0, 251.0, N, 246.5, 246.5, N, false);
+      t->PridejTerenNiveletu(100.0, N, N, N, N, N, false);
+      S_Trasa* bod = zaznam(*t, 80.0, TYP_TEREN);
+      t->PridejVKotu(80.5, bod->kota_horni, 11, 1, 0, 20, nullptr, -2);
+      c.zmena(*t);
+      t->ZaznamenejZmenu();
+      t->PridejTerenNiveletu(120.0, 252.0, N, 247.0, 247.0, N, false);
+      t->PridejTerenNiveletu(75.0, N, N, 246.2, 246.2, N, false);
+    }
+    EXPECT_EQ(test_edit::PrvniRozdil(a, b), "") << c.nazev;
+  }
+}
+
 TEST(Urovne, DatumPlanesHoldUpToTheNextUserPlane) {
   C_Trasa t;
   for (int i = 0; i <= 40; ++i) t.PridejTerenNiveletu(i * 10.0, 250.0, 250.0, N, N, N, false);
@@ -412,6 +536,27 @@ TEST(Urovne, DatumPlanesHoldUpToTheNextUserPlane) {
   C_Trasa prazdna;
   EXPECT_EQ(prazdna.JsouDalsiUzivSR(), 0);
   EXPECT_EQ(prazdna.VratPrvniObjekt_se_SrovnRovinou(), nullptr);
+}
+
+TEST(Urovne, APlaneStaysAtItsStationingWhenItsRecordGoes) {
+  // A user plane holds from its stationing: the first record there carries it, and when that one
+  // goes, the next record at the stationing does.
+  C_Trasa t;
+  t.PridejTerenNiveletu(0.0, 250.0, 250.0, N, N, N, false);
+  t.PridejKulturu(50.0, "louka");
+  S_Trasa* bod = t.PridejTerenNiveletu(50.0, 251.0, 251.0, N, N, N, false);  // before the strip
+  t.PridejTerenNiveletu(100.0, 252.0, 252.0, N, N, N, false);
+  t.hlava->data->srovnavaci_rovina = 220.0;
+  t.NastavSrovnRovinu(t.hlava->next->next->data, 230.0, 0);  // the strip boundary: second at 50
+  EXPECT_EQ(bod->uziv_sr, 1) << "the first record at 50 carries it";
+  EXPECT_EQ(t.hlava->next->next->data->uziv_sr, 0);
+  EXPECT_DOUBLE_EQ(bod->srovnavaci_rovina, 230.0);
+  t.VyjmiZListu(bod);
+  S_Trasa* pas = t.hlava->next->data;
+  ASSERT_TRUE(pas->kultura);
+  EXPECT_EQ(pas->uziv_sr, 1);
+  EXPECT_DOUBLE_EQ(pas->srovnavaci_rovina, 230.0);
+  EXPECT_DOUBLE_EQ(t.konec->data->srovnavaci_rovina, 230.0);
 }
 
 TEST(Urovne, FirstObjectThatCarriesADatumPlane) {
