@@ -4,16 +4,23 @@
 // with the window on the kilometre of the route around the record (where the user works). One
 // line per case: records, view, the change itself (edit protocol and levels), the rebuild, the
 // repaint, their sum, and the sum per thousand records. Run under a display (xvfb-run).
+// Arguments: record counts to run instead of the three; "--png DIR" saves the painted canvas of
+// every case as DIR/zmena_<records>_<view>.png, to look at.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/init.h>
 
 #include "drawing/kresli.h"
@@ -34,15 +41,26 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<int> velikosti;
+  std::string slozka_png;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc)
+      slozka_png = argv[++i];
+    else if (std::atoi(argv[i]) > 0)
+      velikosti.push_back(std::atoi(argv[i]));
+  }
+  if (velikosti.empty()) velikosti = {1000, 10000, 100000};
+  int argc_wx = 1;
   wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(argc, argv)) {
+  if (!wxEntryStart(argc_wx, argv)) {
     std::fprintf(stderr, "no display: run under xvfb-run\n");
     return 1;
   }
   {
+    if (!slozka_png.empty()) wxImage::AddHandler(new wxPNGHandler);
     const plt::Rect client{0, 0, 1920, 1080};
     wxBitmap okno(1920, 1080, 24);
-    for (int n : {1000, 10000, 100000}) {
+    for (int n : velikosti) {
       auto trasa = std::make_unique<C_Trasa>();
       auto kresli = std::make_unique<CKresli>();
       Vytvor(*trasa, n);
@@ -90,6 +108,10 @@ int main(int argc, char** argv) {
           prestavby.push_back(Ms(t2 - t1));
           malby.push_back(Ms(t3 - t2));
           souhrny.push_back(Ms(t3 - t1));
+        }
+        if (!slozka_png.empty()) {
+          const std::string jmeno = slozka_png + "/zmena_" + std::to_string(zaznamu) + (cely ? "_whole" : "_1km") + ".png";
+          okno.ConvertToImage().SaveFile(wxString::FromUTF8(jmeno), wxBITMAP_TYPE_PNG);
         }
         const double soucet = Median(souhrny);
         std::printf("records %6d  %-10s change %7.2f ms  rebuild %7.2f ms  repaint %7.2f ms  rebuild+repaint %7.2f ms"

@@ -1,6 +1,7 @@
 // Painting of the display list: the sheet through the view transform into a drawing target,
 // what is transient over it, and the metafile and clipboard pictures.
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cmath>
@@ -39,6 +40,31 @@ S_Oblast Rozsir(const plt::Rect* a, double okraj) {
 
 bool Uvnitr(const S_Oblast& o, double x, double y) {
   return x >= o.x0 && x <= o.x1 && y >= o.y0 && y <= o.y1;
+}
+
+// The area in sheet units, widened by a pixel and a unit against rounding: a line whose box
+// misses it lies outside the area, which spares the transform of most lines of a long route
+// when the window shows a part of it.
+struct S_VyrezListu {
+  bool platny = false;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+S_VyrezListu VyrezListu(const S_Oblast& o) {
+  S_VyrezListu v;
+  const double m = g_Ram.meritko;
+  if (!o.platna || !(m > 0.0) || !std::isfinite(m)) return v;
+  v.platny = true;
+  v.x0 = g_Ram.x0 + o.x0 * m - m - 1.0;
+  v.y0 = g_Ram.y0 + o.y0 * m - m - 1.0;
+  v.x1 = g_Ram.x0 + o.x1 * m + m + 1.0;
+  v.y1 = g_Ram.y0 + o.y1 * m + m + 1.0;
+  return v;
+}
+
+bool MimoVyrez(const S_VyrezListu& v, const C_Line& l) {
+  return v.platny && (std::max(l.x1, l.x2) < v.x0 || std::min(l.x1, l.x2) > v.x1 ||
+                      std::max(l.y1, l.y2) < v.y0 || std::min(l.y1, l.y2) > v.y1);
 }
 
 // A box (any corner order) that misses the area entirely.
@@ -85,13 +111,19 @@ void CKresli::PaintLine(plt::RenderTarget& t, const C_Line& l, const plt::Rect* 
 void CKresli::PaintLines(plt::RenderTarget& t, const plt::Rect* area) {
   if (!l_head) return;
   const S_Oblast o = Rozsir(area, OKRAJ_OREZU);
+  const S_VyrezListu v = VyrezListu(o);
   bool pero_nastaveno = false;
   plt::PenSpec pero{l_head->line->style, l_head->line->width, l_head->line->colour};
   int p[4];
+  // The walk that finds the lines in a state other than 0 (VratCaryVeStavu) goes along: after
+  // a rebuild the paint would walk the whole list once more for it.
+  const bool najdi_stavy = cary_ve_stavu_generace != generace;
+  if (najdi_stavy) cary_ve_stavu.clear();
   // The lists are only ever appended to, so their storage holds the records in list order;
   // walking it spares the pointer chase of the nodes.
   for (const C_Line& l : lines) {
-    if (!PrevedLine(l, o, p)) continue;
+    if (najdi_stavy && l.state != 0) cary_ve_stavu.push_back(&l);
+    if (MimoVyrez(v, l) || !PrevedLine(l, o, p)) continue;
     if (JeOznacen(l.owner)) {
       // marked in the route table: dotted red whatever its own pen
       pero = plt::PenSpec{plt::PEN_DOT, 1, CERVENA};
@@ -107,6 +139,7 @@ void CKresli::PaintLines(plt::RenderTarget& t, const plt::Rect* area) {
     }
     t.Line(p[0], p[1], p[2], p[3]);
   }
+  if (najdi_stavy) cary_ve_stavu_generace = generace;
 }
 
 void CKresli::PaintEllipses(plt::RenderTarget& t, const plt::Rect* area) {

@@ -486,40 +486,12 @@ class C_Stavba {
     bool pary = false;
     for (const S_Zaznam& z : z_) pary = pary || (z.konec_paru && z.zaznam);
     if (!pary) return;
-    std::unordered_map<const S_Trasa*, uint32_t> poradi;
+    std::unordered_map<const S_Trasa*, size_t> poradi;
     poradi.reserve(z_.size());
-    for (uint32_t r = 0; r < z_.size(); ++r) {
+    for (size_t r = 0; r < z_.size(); ++r) {
       if (z_[r].zaznam) poradi[z_[r].zaznam] = r;
     }
-    auto klic = [&](const DL_Trasa* u) {
-      auto it = poradi.find(u->data);
-      return it == poradi.end() ? UINT32_MAX : it->second;
-    };
-    std::vector<DL_Trasa*> beh;
-    for (DL_Trasa* u = t_.hlava; u;) {
-      DL_Trasa* v = u;
-      beh.clear();
-      while (v && v->data->staniceni == u->data->staniceni) {
-        beh.push_back(v);
-        v = v->next;
-      }
-      if (beh.size() > 1) {
-        DL_Trasa* pred = beh.front()->prev;
-        std::stable_sort(beh.begin(), beh.end(), [&](DL_Trasa* a, DL_Trasa* b) {
-          const int da = C_Trasa::PoradiDruhu(a->data->typ), db = C_Trasa::PoradiDruhu(b->data->typ);
-          return da != db ? da < db : klic(a) < klic(b);
-        });
-        for (size_t k = 0; k < beh.size(); ++k) {
-          beh[k]->prev = k ? beh[k - 1] : pred;
-          beh[k]->next = k + 1 < beh.size() ? beh[k + 1] : v;
-        }
-        if (pred) pred->next = beh.front();
-        else t_.hlava = beh.front();
-        if (v) v->prev = beh.back();
-        else t_.konec = beh.back();
-      }
-      u = v;
-    }
+    t_.SeradShodnaStaniceni(poradi);
   }
 
   void Dokonci() {

@@ -730,41 +730,6 @@ double Klic(xmlNode* e) {
   return k;
 }
 
-// Records of equal stationing by kind, as the route keeps them, each kind in the order of its
-// elements in the file, as reading the file element by element leaves them.
-void SeradShodnaStaniceni(C_Trasa& t, const std::unordered_map<const S_Trasa*, size_t>& poradi) {
-  auto klic = [&](const DL_Trasa* u) {
-    auto it = poradi.find(u->data);
-    return it == poradi.end() ? SIZE_MAX : it->second;
-  };
-  std::vector<DL_Trasa*> beh;
-  DL_Trasa* u = t.hlava;
-  while (u) {
-    beh.clear();
-    DL_Trasa* v = u;
-    while (v && v->data->staniceni == u->data->staniceni) {
-      beh.push_back(v);
-      v = v->next;
-    }
-    if (beh.size() > 1) {
-      DL_Trasa* pred = beh.front()->prev;
-      std::stable_sort(beh.begin(), beh.end(), [&](DL_Trasa* a, DL_Trasa* b) {
-        const int da = C_Trasa::PoradiDruhu(a->data->typ), db = C_Trasa::PoradiDruhu(b->data->typ);
-        return da != db ? da < db : klic(a) < klic(b);
-      });
-      for (size_t i = 0; i < beh.size(); ++i) {
-        beh[i]->prev = i ? beh[i - 1] : pred;
-        beh[i]->next = i + 1 < beh.size() ? beh[i + 1] : v;
-      }
-      if (pred) pred->next = beh.front();
-      else t.hlava = beh.front();
-      if (v) v->prev = beh.back();
-      else t.konec = beh.back();
-    }
-    u = v;
-  }
-}
-
 // The topology. The elements are built in the order of their stationing (the file gives them
 // kind after kind), so that nearly every record goes to the end of the list, where inserting and
 // interpolating cost nothing; ties keep the file's order, and records of equal stationing end in
@@ -800,7 +765,8 @@ void CtiTopologii(C_Trasa& t, xmlNode* sekce, DnaSachet& dna) {
     if (z->chranicka && z->chranicka->partner) poradi_zaznamu[z->chranicka->partner] = p.poradi;
     if (z->soubeh && z->soubeh->partner) poradi_zaznamu[z->soubeh->partner] = p.poradi;
   }
-  SeradShodnaStaniceni(t, poradi_zaznamu);
+  // ties of stationing by kind, each kind in the order of its elements in the file
+  t.SeradShodnaStaniceni(poradi_zaznamu);
   t.ZaznamenejZmenu();  // nodes relinked
   for (xmlNode* e : roviny) PostavPrvek(t, e);
 }

@@ -2,6 +2,8 @@
 
 #include "model/trasa.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -55,6 +57,38 @@ int C_Trasa::PoradiDruhu(int32_t typ) {
     case TYP_POPIS: return 9;
     case TYP_VKOTA: return 10;
     default: return 0;
+  }
+}
+
+void C_Trasa::SeradShodnaStaniceni(const std::unordered_map<const S_Trasa*, size_t>& poradi) {
+  auto klic = [&](const DL_Trasa* u) {
+    auto it = poradi.find(u->data);
+    return it == poradi.end() ? SIZE_MAX : it->second;
+  };
+  std::vector<DL_Trasa*> beh;
+  for (DL_Trasa* u = hlava; u;) {
+    beh.clear();
+    DL_Trasa* v = u;
+    while (v && v->data->staniceni == u->data->staniceni) {
+      beh.push_back(v);
+      v = v->next;
+    }
+    if (beh.size() > 1) {
+      DL_Trasa* pred = beh.front()->prev;
+      std::stable_sort(beh.begin(), beh.end(), [&](DL_Trasa* a, DL_Trasa* b) {
+        const int da = PoradiDruhu(a->data->typ), db = PoradiDruhu(b->data->typ);
+        return da != db ? da < db : klic(a) < klic(b);
+      });
+      for (size_t i = 0; i < beh.size(); ++i) {
+        beh[i]->prev = i ? beh[i - 1] : pred;
+        beh[i]->next = i + 1 < beh.size() ? beh[i + 1] : v;
+      }
+      if (pred) pred->next = beh.front();
+      else hlava = beh.front();
+      if (v) v->prev = beh.back();
+      else konec = beh.back();
+    }
+    u = v;
   }
 }
 

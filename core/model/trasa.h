@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/profily.h"
@@ -410,6 +411,9 @@ public:
   // The place of a kind among records of equal stationing (0 first); the readers that build a
   // route out of order put its ties back by it.
   static int PoradiDruhu(int32_t typ);
+  // Puts every run of records of equal stationing in that order: by kind, and within a kind by
+  // `poradi` (the order a reader met them in its file; records it does not hold go last).
+  void SeradShodnaStaniceni(const std::unordered_map<const S_Trasa*, size_t>& poradi);
   // The level of a depth below the record's reference terrain (CVykres::hloubka_vztazna).
   double PrevedHloubku(const S_Trasa* p, double hloubka) const;
 

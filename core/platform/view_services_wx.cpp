@@ -73,6 +73,7 @@ void SheetCache::Paint(wxDC& dc, const wxSize& size, std::uint64_t key,
     mdc.Clear();
     {
       WxTarget t(mdc);
+      t.SetLeaveOutHidden(content_scale == 1.0, &held_);
       sheet(t);
     }
     mdc.SelectObject(wxNullBitmap);

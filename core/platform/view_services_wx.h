@@ -13,6 +13,7 @@
 
 #include "platform/render_target.h"
 #include "platform/view_services.h"
+#include "platform/wx_target.h"
 
 namespace plt {
 
@@ -42,6 +43,7 @@ class SheetCache {
 
  private:
   wxBitmap bitmap_;
+  HeldBuffers held_;
   std::uint64_t key_ = 0;
   double scale_ = 1.0;
   bool valid_ = false;

@@ -124,3 +124,87 @@ TEST_F(WxTargetTest, TheDrawingFontIsARealMetricTwin) {
   EXPECT_TRUE(f.IsOk());
   EXPECT_EQ(f.GetFaceName(), "Liberation Sans");
 }
+
+namespace {
+
+// A sheet in small: many records a pixel apart, each with its vertical, band lines, a short
+// coloured mark and a dotted one; a wide sloped pipe over them, hollow circles of two colours, a
+// filled one, a polygon and a text over it all. Below, strokes that overlap in part: a row of
+// circles, and wide sloped lines with lines between them that later ones hide.
+void PaintCrowdedSheet(plt::RenderTarget& t) {
+  t.FillRect(plt::Rect{0, 0, 240, 200}, plt::Rgb(255, 255, 255));
+  for (int i = 0; i < 600; ++i) {
+    const int x = 10 + i / 3;
+    t.SetPen(plt::PenSpec{plt::PEN_SOLID, 1, 0});
+    t.Line(x, 20, x, 40 + i % 7);
+    for (int row = 0; row < 3; ++row) t.Line(x - 2, 60 + 4 * row, x + 1, 60 + 4 * row);
+    t.SetPen(plt::PenSpec{plt::PEN_SOLID, 1, plt::Rgb(128, 0, 0)});
+    t.Line(x, 30 + i % 5, x + 1, 30 + i % 5);
+    t.SetPen(plt::PenSpec{plt::PEN_DOT, 1, plt::Rgb(255, 0, 255)});
+    t.Line(x, 50, x + 2, 50);
+    t.SetPen(plt::PenSpec{plt::PEN_SOLID, 0, 0});
+    t.Line(x, 90, x + 1 + i % 3, 95);
+  }
+  t.SetPen(plt::PenSpec{plt::PEN_SOLID, 3, plt::Rgb(255, 0, 0)});
+  t.Line(5, 45, 215, 25);
+  t.SetPen(plt::PenSpec{plt::PEN_SOLID, 2, plt::Rgb(0, 0, 255)});
+  t.Line(5, 100, 215, 100);
+  t.SetBrush(plt::BrushSpec{true, 0});
+  for (int i = 0; i < 40; ++i) {
+    t.SetPen(plt::PenSpec{plt::PEN_SOLID, 1, i % 8 < 4 ? 0 : plt::Rgb(0, 128, 0)});
+    t.Ellipse(20 + 5 * i, 8, 26 + 5 * i, 14);
+  }
+  t.SetBrush(plt::BrushSpec{false, plt::Rgb(0, 255, 0)});
+  t.Ellipse(100, 70, 120, 90);
+  const plt::Point tri[] = {{150, 70}, {190, 70}, {170, 90}};
+  t.Polygon(tri, 3);
+  plt::FontSpec f;
+  f.face = "Arial CE";
+  f.height = 14;
+  t.SetFont(f);
+  t.SetTextColour(0);
+  t.SetTextAlign(plt::TA_BASELINE);
+  t.Text(30, 115, "5.000");
+  t.SetPen(plt::PenSpec{plt::PEN_SOLID, 1, plt::Rgb(0, 0, 255)});
+  t.Line(30, 105, 200, 105);
+  t.SetBrush(plt::BrushSpec{true, 0});
+  t.SetPen(plt::PenSpec{plt::PEN_SOLID, 1, 0});
+  for (int i = 0; i < 20; ++i) t.Ellipse(10 + i, 125, 17 + i, 132);
+  for (int i = 0; i < 20; ++i) {
+    t.SetPen(plt::PenSpec{plt::PEN_SOLID, 3, plt::Rgb(255, 0, 0)});
+    t.Line(60, 122 + 3 * i, 120, 132 + 3 * i);
+    t.SetPen(plt::PenSpec{plt::PEN_SOLID, 1, 0});
+    t.Line(200, 150, 205 + i % 2, 150);
+  }
+  t.Line(199, 150, 207, 150);
+}
+
+wxImage PaintCrowded(bool leave_out_hidden) {
+  wxBitmap bmp(240, 200, 24);
+  {
+    wxMemoryDC dc(bmp);
+    plt::WxTarget t(dc);
+    t.SetLeaveOutHidden(leave_out_hidden);
+    PaintCrowdedSheet(t);
+  }
+  return bmp.ConvertToImage();
+}
+
+}  // namespace
+
+// The sheet on the screen leaves out the lines that later ones paint over, strokes runs of lines
+// and circles at once and squares the ends of one-pixel straight runs: it must look the same,
+// pixel for pixel within a trace of ink (a tenth of an end pixel).
+TEST_F(WxTargetTest, LeavingOutHiddenLinesKeepsThePicture) {
+  const wxImage all = PaintCrowded(false), shown = PaintCrowded(true);
+  int inked = 0;
+  for (int y = 0; y < all.GetHeight(); ++y)
+    for (int x = 0; x < all.GetWidth(); ++x) {
+      const Px a = At(all, x, y), b = At(shown, x, y);
+      inked += Inked(a);
+      ASSERT_EQ(Inked(a), Inked(b)) << x << "," << y;
+      ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 36)
+          << x << "," << y;
+    }
+  EXPECT_GT(inked, 4000);
+}
