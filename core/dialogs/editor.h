@@ -39,6 +39,17 @@
 // window, dial_prvek_wx.cpp, is the layout alone. The tests drive the same class through
 // plt::FakeControls (tests/dialogs/).
 //
+// A further editor
+// ----------------
+//   1. dial_x.h/.cpp: its table and its logic class on C_EditorZaznamu: NaplnZaznamem, the
+//      handlers by id, Pouzij (read the controls, ZacniUpravu, remove and add again through the
+//      adders, PoZmene, NaplnZaznamem of the record made), TemaNapovedy; the drawing's current
+//      element only through vyber_vykresu.h. A first-object editor also implements
+//      I_ModalniEditor and joins C_TvurceEditoruWx (dial_trasa_wx.cpp).
+//   2. dial_x_wx.cpp: the builder and its maker in dialogy_wx.h; a case in the engine's switch.
+//   3. tests/dialogs: the dialog made on plt::FakeControls in the fixture's maker; the window's
+//      table and layout checked as in okna_gui.cpp.
+//
 // The editor pattern (C_EditorZaznamu)
 // ------------------------------------
 //   1. a modeless dialog made once by the engine, hidden, filled for a record and shown by it;

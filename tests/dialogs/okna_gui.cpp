@@ -83,6 +83,14 @@ class OknaDialogu : public ::testing::Test {
       wxMilliSleep(3);
     }
   }
+  // A small dialog of the test's table holding the controls `ids`.
+  C_OknoDialogu* MaleOkno(int id, std::vector<int> ids) {
+    auto* okno = new C_OknoDialogu(ramec, id, MalaTabulka(), true);
+    auto* radky = new wxBoxSizer(wxVERTICAL);
+    for (int i : ids) radky->Add(okno->O(i), 0, wxEXPAND | wxALL, 2);
+    okno->Dokonci(radky);
+    return okno;
+  }
   static plt::WxControls& W(C_Dialog& d) { return dynamic_cast<plt::WxControls&>(d.O()); }
 
   // Each control of the table exists in the window as its kind.
@@ -187,10 +195,9 @@ TEST_F(OknaDialogu, TheRouteTableIsBuiltFromItsTable) {
 }
 
 TEST_F(OknaDialogu, WritesFireNothingAndWhatTheUserDoesReachesTheLogic) {
-  auto* okno = new C_OknoDialogu(ramec, 999, MalaTabulka(), true);
-  auto* radky = new wxBoxSizer(wxVERTICAL);
-  for (const S_Ovladac& o : MalaTabulka()) radky->Add(okno->O(o.id), 0, wxEXPAND | wxALL, 2);
-  okno->Dokonci(radky);
+  std::vector<int> vse;
+  for (const S_Ovladac& o : MalaTabulka()) vse.push_back(o.id);
+  C_OknoDialogu* okno = MaleOkno(999, vse);
   Zapisovatel z;
   std::unique_ptr<plt::Controls> o = okno->Ovladace(&z);
   o->ShowDialog(true);
@@ -258,10 +265,7 @@ TEST_F(OknaDialogu, WritesFireNothingAndWhatTheUserDoesReachesTheLogic) {
 }
 
 TEST_F(OknaDialogu, AModelessDialogComesBackWhereItWasLeft) {
-  auto* okno = new C_OknoDialogu(ramec, 998, MalaTabulka(), true);
-  auto* radky = new wxBoxSizer(wxVERTICAL);
-  radky->Add(okno->O(10));
-  okno->Dokonci(radky);
+  C_OknoDialogu* okno = MaleOkno(998, {10});
   Zapisovatel z;
   std::unique_ptr<plt::Controls> o = okno->Ovladace(&z);
   o->ShowDialog(true);
@@ -275,10 +279,7 @@ TEST_F(OknaDialogu, AModelessDialogComesBackWhereItWasLeft) {
   o.reset();
   Obsluz();
   // the next run of the program: the dialog made anew shows where the last one was
-  auto* druhe = new C_OknoDialogu(ramec, 998, MalaTabulka(), true);
-  auto* r2 = new wxBoxSizer(wxVERTICAL);
-  r2->Add(druhe->O(10));
-  druhe->Dokonci(r2);
+  C_OknoDialogu* druhe = MaleOkno(998, {10});
   std::unique_ptr<plt::Controls> o2 = druhe->Ovladace(&z);
   o2->ShowDialog(true);
   Obsluz();
@@ -287,10 +288,7 @@ TEST_F(OknaDialogu, AModelessDialogComesBackWhereItWasLeft) {
   o2->ShowDialog(false);
   o2.reset();
   nastaveni.WriteInt("Dialogs", "X998", 90000);
-  auto* treti = new C_OknoDialogu(ramec, 998, MalaTabulka(), true);
-  auto* r3 = new wxBoxSizer(wxVERTICAL);
-  r3->Add(treti->O(10));
-  treti->Dokonci(r3);
+  C_OknoDialogu* treti = MaleOkno(998, {10});
   std::unique_ptr<plt::Controls> o3 = treti->Ovladace(&z);
   o3->ShowDialog(true);
   Obsluz();
@@ -298,10 +296,7 @@ TEST_F(OknaDialogu, AModelessDialogComesBackWhereItWasLeft) {
 }
 
 TEST_F(OknaDialogu, TheColourSwatchTakesAChosenColourAndKeepsItsOwnOnCancel) {
-  auto* okno = new C_OknoDialogu(ramec, 997, MalaTabulka(), true);
-  auto* radky = new wxBoxSizer(wxVERTICAL);
-  radky->Add(okno->O(18));
-  okno->Dokonci(radky);
+  C_OknoDialogu* okno = MaleOkno(997, {18});
   Zapisovatel z;
   std::unique_ptr<plt::Controls> o = okno->Ovladace(&z);
   o->ShowDialog(true);
