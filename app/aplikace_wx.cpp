@@ -12,6 +12,7 @@
 #include "model/trasa.h"
 #include "platform/config.h"
 #include "platform/file_dialog.h"
+#include "platform/launcher.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
 #include "platform/prompt_wx.h"
@@ -42,6 +43,7 @@ bool CPeltoApp::OnInit() {
   if (okenni_sluzby) {
     plt::InstallWxPrompts();
     plt::InstallWxFileChooser();
+    plt::InstallWxLauncher();
   }
   dll_lang_LoadSavedLanguage();
 
@@ -82,6 +84,7 @@ int CPeltoApp::OnExit() {
     if (okenni_sluzby) {
       plt::SetPrompts(nullptr);
       plt::SetFileChooser(nullptr);
+      plt::SetLauncher(nullptr);
     }
   }
   return wxApp::OnExit();

@@ -183,6 +183,8 @@ namespace {
 // After an undo step: the open dialog follows the restored record, or every dialog goes.
 void ZnovuVyber(CKresli& k, C_Trasa& trasa) {
   k.UpdatePP(false);
+  // The route table lists the records that are there now.
+  k.UpdateTrasa();
   if (!k.Nastav_l_curr_Podle_ID(trasa.id_aktivni)) return;
   S_Trasa* zaznam = k.l_curr->line->owner;
   C_DialogKresli* d = zaznam ? k.VratDialog(DialogTypu(zaznam->typ)) : nullptr;

@@ -5,10 +5,12 @@
 
 #include <wx/window.h>
 
+#include "dialogs/dialogy_wx.h"
+
 std::unique_ptr<C_DialogKresli> VytvorDialogKresli(int id, wxWindow* rodic, CKresli& kresli) {
-  (void)rodic;
-  (void)kresli;
   switch (id) {
+    case DLG_TRASA: return VytvorDialTrasa(rodic, kresli);
+    case DLG_PRVEK: return VytvorDialPrvek(rodic, kresli);
     default: return nullptr;
   }
 }

@@ -20,7 +20,7 @@ constexpr std::uint32_t BILA = plt::Rgb(255, 255, 255);
 // and the caps of wide pens stay out of sight.
 constexpr double OKRAJ_OREZU = 64.0;
 
-bool JeOznacen(const S_Trasa* owner) { return owner && owner->aktivni; }
+bool JeOznacen(const S_Trasa* owner) { return owner && owner->oznacen; }
 
 struct S_Oblast {
   bool platna = false;

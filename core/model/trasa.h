@@ -237,7 +237,8 @@ struct S_Trasa {
   std::unique_ptr<S_VKota> vkota;
   std::unique_ptr<S_Popis> popis;
   int32_t id = -1;  // for an elevation mark the ID of its object; -1 or -2 when free
-  char aktivni = 0;
+  char aktivni = 0;  // marked for deletion (SmazAkt)
+  char oznacen = 0;  // marked in the route table; apart from aktivni, so no deletion takes it
   double srovnavaci_rovina = 0.0;
   char uziv_sr = 0;
   char vykresleno = 0;

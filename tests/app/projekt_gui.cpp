@@ -245,6 +245,11 @@ TEST_F(ProjektOkno, ATemplateFromTheMenuGivesAnUnnamedProjectWithItsSettings) {
   EXPECT_EQ(CVykres::pVykres->metoda, 3);
   EXPECT_EQ(ramec_->Dokument().GetTitle(), TextNovehoProjektu());
   EXPECT_FALSE(Existuje(CestaZamku(sablona)));
+  // the route table comes up for the new project; the canvas under it is empty
+  C_DialogKresli* tabulka = CKresli::pKresli->VratDialog(DLG_TRASA);
+  ASSERT_NE(tabulka, nullptr);
+  EXPECT_TRUE(tabulka->JeViditelne());
+  tabulka->SchovejOkno();
   EXPECT_EQ(Inkoust(Platno()), 0);
   EXPECT_TRUE(Zavri());
 }

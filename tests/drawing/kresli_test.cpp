@@ -254,7 +254,8 @@ TEST_F(KresliTest, FontAndColourAreSetOnlyWhenTheyChange) {
 
 TEST_F(KresliTest, MarkedOwnerIsDottedRedAndTheOwnPenComesBack) {
   S_Trasa marked, plain;
-  marked.aktivni = 1;
+  marked.oznacen = 1;
+  plain.aktivni = 1;  // marked for deletion only: not the route table's mark
   k.PridejLine(0, 0, 10, 0, &plain, 1);
   k.LastLineNastavBarvu(plt::Rgb(0, 0, 255));
   k.PridejLine(0, 10, 10, 10, &plain, 1);
